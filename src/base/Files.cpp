@@ -1,0 +1,84 @@
+#include "base/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "base/Exception.h"
+
+namespace Base {
+namespace {
+
+[[noreturn]] void Fail(const char* action, const std::filesystem::path& path) {
+    const int errorNumber = errno;
+    throw IOException(std::string("Cannot ") + action + " " + path.string(), errorNumber);
+}
+
+}  // namespace
+
+OutputFile::OutputFile(std::filesystem::path path, Mode mode)
+    : _path(std::move(path)),
+      _descriptor(open(_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC),
+                       S_IRUSR | S_IWUSR)) {
+    if (_descriptor < 0) Fail("open", _path);
+}
+
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1)) {}
+
+OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
+    OutputFile taken(std::move(other));
+    std::swap(_path, taken._path);
+    std::swap(_descriptor, taken._descriptor);
+    return *this;
+}
+
+OutputFile::~OutputFile() {
+    if (_descriptor >= 0) close(_descriptor);
+}
+
+void OutputFile::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(_descriptor, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(written);
+        } else if (errno != EINTR) {
+            Fail("write", _path);
+        }
+    }
+}
+
+void OutputFile::Sync() {
+    if (fsync(_descriptor) != 0) Fail("write", _path);
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rbe"), std::fclose);
+    if (!file && errno == ENOENT) return std::nullopt;
+    if (!file) Fail("open", path);
+
+    std::string content;
+    char chunk[16 * 1024];
+    while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, file.get())) content.append(chunk, count);
+    if (std::ferror(file.get())) Fail("read", path);
+    return content;
+}
+
+void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    OutputFile file(temporary, OutputFile::Mode::Truncate);
+    try {
+        file.Write(content);
+        file.Sync();
+        if (std::rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
+    } catch (const IOException&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
+}  // namespace Base

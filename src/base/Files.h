@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Base {
+
+/// An open file that only its user may read. Writes go straight to the system. Failures throw `IOException`.
+class OutputFile {
+public:
+    enum class Mode { Truncate, Append };
+
+    OutputFile(std::filesystem::path path, Mode mode);
+    OutputFile(OutputFile&& other) noexcept;
+    OutputFile& operator=(OutputFile&& other) noexcept;
+    ~OutputFile();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+    void Write(std::string_view bytes);
+
+    /// Waits until what was written is on the disk.
+    void Sync();
+
+private:
+    std::filesystem::path _path;
+    int _descriptor;
+};
+
+/// The whole file, or none if there is no such file. Any other failure throws `IOException`.
+[[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Replaces a file so that a crash leaves either the old content or the new. A failure throws `IOException`.
+void ReplaceFile(const std::filesystem::path& path, std::string_view content);
+
+}  // namespace Base

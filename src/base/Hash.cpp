@@ -1,0 +1,33 @@
+#include "base/Hash.h"
+
+#include <openssl/evp.h>
+
+#include "base/Exception.h"
+
+namespace Base {
+namespace {
+
+std::string Digest(std::string_view bytes, const EVP_MD* algorithm) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned size = 0;
+    if (!EVP_Digest(bytes.data(), bytes.size(), digest, &size, algorithm, nullptr)) {
+        throw NotSupportedException("The hash algorithm is not available");
+    }
+    return {digest, digest + size};
+}
+
+}  // namespace
+
+std::string Md5(std::string_view bytes) {
+    return Digest(bytes, EVP_md5());
+}
+
+std::string Sha1(std::string_view bytes) {
+    return Digest(bytes, EVP_sha1());
+}
+
+std::string Sha256(std::string_view bytes) {
+    return Digest(bytes, EVP_sha256());
+}
+
+}  // namespace Base

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// All text is UTF-8. A byte that is not valid UTF-8 reads as one replacement character.
+namespace Base {
+
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+/// Takes the first code point off a text that is not empty.
+char32_t TakeCodePoint(std::string_view& text);
+
+/// A surrogate or a number beyond Unicode is written as the replacement character.
+void AppendCodePoint(std::string& text, char32_t codePoint);
+
+[[nodiscard]] std::size_t CodePointCount(std::string_view text);
+
+/// The first `count` code points, or the whole text if it is shorter.
+[[nodiscard]] std::string_view FirstCodePoints(std::string_view text, std::size_t count);
+
+[[nodiscard]] std::string ToUpper(std::string_view text);
+[[nodiscard]] std::string ToLower(std::string_view text);
+[[nodiscard]] bool EqualsIgnoreCase(std::string_view left, std::string_view right);
+
+/// Without the ASCII white space at both ends.
+[[nodiscard]] std::string_view Trim(std::string_view text);
+
+/// Empty, or nothing but ASCII white space.
+[[nodiscard]] bool IsBlank(std::string_view text);
+
+[[nodiscard]] bool Contains(std::string_view text, std::string_view piece);
+
+/// Empty pieces are kept, so there is always one more piece than separators.
+[[nodiscard]] std::vector<std::string_view> Split(std::string_view text, char separator);
+
+[[nodiscard]] std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+}  // namespace Base
