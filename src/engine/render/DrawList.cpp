@@ -1,0 +1,212 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "engine/maths/Scalar.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t MaxVerticesAtOnce = 1 << 16;
+constexpr int MaxTilesAlongSide = 64;
+constexpr float FaintestAlpha = 1 / 512.0f;
+
+std::uint8_t ToByte(float channel) {
+    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+}
+
+// With premultiplied colours, light is simply a colour that covers nothing; so it shares a batch with the rest.
+std::array<std::uint8_t, 4> Premultiplied(Color colour, Blend blend) {
+    const float alpha = Clamp01(colour.A);
+    const float cover = blend == Blend::Additive ? 0 : alpha;
+    return {ToByte(colour.R * alpha), ToByte(colour.G * alpha), ToByte(colour.B * alpha), ToByte(cover)};
+}
+
+std::array<Vertex, 4> QuadOf(const Rect& rect, const Rect& part) {
+    const Vector2 min = rect.Min();
+    const Vector2 max = rect.Max();
+    return {{{{min.X, min.Y}, part.Min()},
+             {{min.X, max.Y}, {part.X, part.Max().Y}},
+             {{max.X, max.Y}, part.Max()},
+             {{max.X, min.Y}, {part.Max().X, part.Y}}}};
+}
+
+/// Where a sliced picture is cut along one axis: on the rectangle, and in the picture.
+struct Cuts {
+    Cuts(float start, float length, float natural, float low, float high, float borderScale) {
+        const float rim = (low + high) * borderScale;
+        const float fit = rim > std::abs(length) ? std::abs(length) / rim : 1;
+        const float scale = std::copysign(borderScale * fit, length);
+        Places = {start, start + low * scale, start + length - high * scale, start + length};
+        Fractions = {0, low / natural, 1 - high / natural, 1};
+    }
+
+    std::array<float, 4> Places;
+    std::array<float, 4> Fractions;
+};
+
+// The determinant of x, y and w tells the winding even of a triangle that reaches behind the camera.
+bool IsClockwise(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c) {
+    return Dot({a.X, a.Y, a.W}, Cross({b.X, b.Y, b.W}, {c.X, c.Y, c.W})) < 0;
+}
+
+}  // namespace
+
+void DrawList::Begin(const Matrix& view, const Matrix& projection, Vector2 targetSize) {
+    _view = view;
+    _viewProjection = projection * view;
+    _targetSize = targetSize;
+    _depthTested = true;
+    _clips.assign(1, {0, 0, targetSize.X, targetSize.Y});
+    _batches.Begin(targetSize);
+    SetTransform({});
+}
+
+void DrawList::SetTransform(const Matrix& localToWorld) {
+    _localToClip = _viewProjection * localToWorld;
+    _mirrored = Dot(localToWorld.Column(0), Cross(localToWorld.Column(1), localToWorld.Column(2))) < 0;
+}
+
+void DrawList::PushClip(const Rect& rect) {
+    Project(QuadOf(rect, {}));
+    _clips.push_back(ProjectedBox().Intersection(_clips.back()));
+}
+
+void DrawList::PopClip() {
+    if (_clips.size() > 1) _clips.pop_back();
+}
+
+void DrawList::AddTriangles(const Material& material, std::span<const Vertex> vertices,
+                            std::span<const std::uint16_t> corners) {
+    if (material.Tint.A < FaintestAlpha) return;
+    Project(vertices);
+    const Sprite& picture = material.Picture;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        ProjectedVertex& projected = _projected[i];
+        projected.Uv = picture.UvAt(vertices[i].Uv);
+        projected.Tint = Premultiplied(vertices[i].Tint * material.Tint, material.Blend);
+        projected.Edge = picture ? ProjectedVertex::PictureEdge : ProjectedVertex::PlainEdge;
+        projected.Greyscale = material.Greyscale;
+    }
+    Submit({.Picture = picture.Sheet.get(), .Greyed = material.Greyscale > 0, .Solid = material.Blend == Blend::Opaque},
+           material.OneSided ? FacingCorners(corners) : corners);
+}
+
+void DrawList::AddQuads(const Material& material, std::span<const Vertex> vertices) {
+    AddTriangles(material, vertices, QuadCorners(vertices.size()));
+}
+
+void DrawList::AddGlyphs(DistanceTexture& texture, std::span<const Vertex> quads, Color tint) {
+    if (tint.A < FaintestAlpha) return;
+    Project(quads);
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        _projected[i].Uv = quads[i].Uv;
+        _projected[i].Tint = Premultiplied(quads[i].Tint * tint, Blend::Alpha);
+        _projected[i].Edge = std::max(quads[i].Edge, ProjectedVertex::LowestGlyphEdge);
+        _projected[i].Greyscale = 0;
+    }
+    Submit({.Glyphs = &texture}, QuadCorners(quads.size()));
+}
+
+void DrawList::AddRect(const Material& material, const Rect& rect, const Rect& part) {
+    if (rect.Width != 0 && rect.Height != 0) AddQuads(material, QuadOf(rect, part));
+}
+
+void DrawList::AddSliced(const Material& material, const Rect& rect, float borderScale) {
+    const Sprite& picture = material.Picture;
+    if (picture.Size.X <= 0 || picture.Size.Y <= 0) return AddRect(material, rect);
+
+    const Cuts across(rect.X, rect.Width, picture.Size.X, picture.Border.Left, picture.Border.Right, borderScale);
+    const Cuts up(rect.Y, rect.Height, picture.Size.Y, picture.Border.Bottom, picture.Border.Top, borderScale);
+    std::array<Vertex, 9 * 4> vertices;
+    auto end = vertices.begin();
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const Rect cell = Rect::Between({across.Places[x], up.Places[y]}, {across.Places[x + 1], up.Places[y + 1]});
+            const Rect part =
+                Rect::Between({across.Fractions[x], up.Fractions[y]}, {across.Fractions[x + 1], up.Fractions[y + 1]});
+            if (cell.Width != 0 && cell.Height != 0) end = std::ranges::copy(QuadOf(cell, part), end).out;
+        }
+    }
+    AddQuads(material, {vertices.begin(), end});
+}
+
+void DrawList::AddTiled(const Material& material, const Rect& rect, Vector2 tileSize) {
+    const Vector2 tiles = rect.Size() / tileSize;
+    for (int y = 0; y < tiles.Y && y < MaxTilesAlongSide; ++y) {
+        for (int x = 0; x < tiles.X && x < MaxTilesAlongSide; ++x) {
+            const Vector2 place{static_cast<float>(x), static_cast<float>(y)};
+            const Rect part{0, 0, std::min(tiles.X - place.X, 1.0f), std::min(tiles.Y - place.Y, 1.0f)};
+            const Vector2 min = rect.Min() + place * tileSize;
+            AddRect(material, Rect::Between(min, rect.Min() + (place + part.Size()) * tileSize), part);
+        }
+    }
+}
+
+std::span<const std::uint16_t> DrawList::FacingCorners(std::span<const std::uint16_t> corners) {
+    _facingCorners.clear();
+    for (std::size_t i = 0; i + 3 <= corners.size(); i += 3) {
+        const auto triangle = corners.subspan(i, 3);
+        if (IsClockwise(_projected[triangle[0]], _projected[triangle[1]], _projected[triangle[2]]) != _mirrored) {
+            _facingCorners.insert(_facingCorners.end(), triangle.begin(), triangle.end());
+        }
+    }
+    return _facingCorners;
+}
+
+std::span<const std::uint16_t> DrawList::QuadCorners(std::size_t vertexCount) {
+    const std::size_t quads = std::min(vertexCount, MaxVerticesAtOnce) / 4;
+    for (std::size_t quad = _quadCorners.size() / 6; quad < quads; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            _quadCorners.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
+    }
+    return std::span(_quadCorners).first(quads * 6);
+}
+
+void DrawList::Project(std::span<const Vertex> vertices) {
+    _projected.resize(vertices.size());
+    const float* m = _localToClip.Cells;
+    ProjectedVertex* out = _projected.data();
+    for (const Vertex& vertex : vertices) {
+        const auto [x, y, z] = vertex.Position;
+        out->X = m[0] * x + m[4] * y + m[8] * z + m[12];
+        out->Y = m[1] * x + m[5] * y + m[9] * z + m[13];
+        out->Z = m[2] * x + m[6] * y + m[10] * z + m[14];
+        out->W = m[3] * x + m[7] * y + m[11] * z + m[15];
+        ++out;
+    }
+}
+
+Rect DrawList::ProjectedBox() const {
+    constexpr float Far = std::numeric_limits<float>::max();
+    Vector2 min{Far, Far};
+    Vector2 max{-Far, -Far};
+    std::size_t behind = 0;
+    for (const ProjectedVertex& vertex : _projected) {
+        if (!(vertex.W > 0)) {
+            ++behind;
+            continue;
+        }
+        const Vector2 point{vertex.X / vertex.W, vertex.Y / vertex.W};
+        min = {std::min(min.X, point.X), std::min(min.Y, point.Y)};
+        max = {std::max(max.X, point.X), std::max(max.Y, point.Y)};
+    }
+    if (behind == _projected.size()) return {};
+    if (behind > 0) return _clips.front();
+    const Vector2 half = _targetSize / 2;
+    return Rect::Between(min * half + half, max * half + half);
+}
+
+void DrawList::Submit(BatchList::Shape shape, std::span<const std::uint16_t> corners) {
+    const Rect& clip = _clips.back();
+    shape.Box = ProjectedBox().Intersection(clip);
+    if (corners.empty() || clip.IsEmpty() || shape.Box.IsEmpty()) return;
+    shape.Clip = clip;
+    shape.DepthTested = _depthTested;
+    _batches.Add(shape, _projected, corners);
+}
+
+}  // namespace Engine

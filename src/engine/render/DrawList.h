@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/maths/Matrix.h"
+#include "engine/render/BatchList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace Engine {
+
+class DistanceTexture;
+
+/// Takes what one camera sees, back to front, in each object's own space. It keeps its memory between frames.
+/// A quad is four vertices: bottom left, top left, top right, bottom right.
+class DrawList {
+public:
+    /// Starts afresh for a target of this many pixels.
+    void Begin(const Matrix& view, const Matrix& projection, Vector2 targetSize);
+
+    /// From the world into the camera's space.
+    const Matrix& View() const { return _view; }
+    /// Places all that follows in the world.
+    void SetTransform(const Matrix& localToWorld);
+    /// Whether opaque things that lie nearer hide what follows.
+    void SetDepthTested(bool tested) { _depthTested = tested; }
+
+    /// Confines what follows to the screen box around the rectangle, within the clips pushed before.
+    void PushClip(const Rect& rect);
+    void PopClip();
+
+    void AddTriangles(const Material& material, std::span<const Vertex> vertices,
+                      std::span<const std::uint16_t> corners);
+    void AddQuads(const Material& material, std::span<const Vertex> vertices);
+    void AddGlyphs(DistanceTexture& texture, std::span<const Vertex> quads, Color tint = {});
+
+    /// Stretches the picture, or the `part` of it counted from 0 to 1 from its bottom left, over the rectangle.
+    void AddRect(const Material& material, const Rect& rect, const Rect& part = {0, 0, 1, 1});
+    /// Stretches only the middle of the picture. Its border is drawn `borderScale` times its size, or less to fit.
+    void AddSliced(const Material& material, const Rect& rect, float borderScale = 1);
+    /// Repeats the picture from the rectangle's bottom left.
+    void AddTiled(const Material& material, const Rect& rect, Vector2 tileSize);
+
+    BatchList& Batches() { return _batches; }
+
+private:
+    std::span<const std::uint16_t> FacingCorners(std::span<const std::uint16_t> corners);
+    std::span<const std::uint16_t> QuadCorners(std::size_t vertexCount);
+    void Project(std::span<const Vertex> vertices);
+    Rect ProjectedBox() const;
+    void Submit(BatchList::Shape shape, std::span<const std::uint16_t> corners);
+
+    Matrix _view;
+    Matrix _viewProjection;
+    Matrix _localToClip;
+    Vector2 _targetSize;
+    bool _mirrored = false;
+    bool _depthTested = true;
+    std::vector<Rect> _clips;
+    BatchList _batches;
+
+    std::vector<ProjectedVertex> _projected;
+    std::vector<std::uint16_t> _facingCorners;
+    std::vector<std::uint16_t> _quadCorners;
+};
+
+}  // namespace Engine

@@ -1,0 +1,129 @@
+#include "engine/render/GraphicsDevice.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/RenderTexture.h"
+
+namespace Engine {
+namespace {
+
+void Describe(GLuint attribute, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(ProjectedVertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void Switch(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
+void BindTo(int unit, Texture* texture) {
+    if (!texture) return;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    texture->Bind();
+}
+
+GLint Snap(float pixels) {
+    return static_cast<GLint>(std::lround(pixels));
+}
+
+}  // namespace
+
+GraphicsDevice::GraphicsDevice() {
+    GLuint buffers[2];
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    Describe(0, 4, GL_FLOAT, offsetof(ProjectedVertex, X));
+    Describe(1, 2, GL_FLOAT, offsetof(ProjectedVertex, Uv));
+    Describe(2, 4, GL_UNSIGNED_BYTE, offsetof(ProjectedVertex, Tint));
+    Describe(3, 2, GL_FLOAT, offsetof(ProjectedVertex, Edge));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+GraphicsDevice::~GraphicsDevice() {
+    GpuName::ForgetAll();
+}
+
+void GraphicsDevice::SetTarget(RenderTexture* texture, Vector2 size) {
+    if (texture) {
+        texture->BindAsTarget();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    // A texture left bound while it is drawn into would count as being read and written at once.
+    glActiveTexture(GL_TEXTURE0 + Shaders::PictureUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glViewport(0, 0, Snap(size.X), Snap(size.Y));
+    _targetSize = size;
+    _upsideDown = texture != nullptr;
+    _depthMayMatter = true;
+}
+
+void GraphicsDevice::ClearColor(Color colour) {
+    glClearColor(colour.R * colour.A, colour.G * colour.A, colour.B * colour.A, colour.A);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GraphicsDevice::ClearDepth() {
+    if (!_depthMayMatter) return;
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    _depthMayMatter = false;
+}
+
+int GraphicsDevice::Draw(const BatchList& batches) {
+    if (batches.Blended().empty()) return 0;
+    Upload(batches);
+    _depthMayMatter |= !batches.Solid().empty();
+
+    std::size_t firstCorner = 0;
+    for (const bool solid : {true, false}) {
+        Switch(GL_BLEND, !solid);
+        glDepthMask(solid);
+        for (const Batch& batch : solid ? batches.Solid() : batches.Blended()) {
+            Draw(batch, firstCorner);
+            firstCorner += batch.Corners.size();
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return static_cast<int>(batches.Solid().size() + batches.Blended().size());
+}
+
+void GraphicsDevice::Upload(const BatchList& batches) {
+    _corners.clear();
+    // Solid shapes go front to back, so that hidden pixels are never shaded.
+    for (const Batch& batch : batches.Solid())
+        _corners.insert(_corners.end(), batch.Corners.rbegin(), batch.Corners.rend());
+    for (const Batch& batch : batches.Blended())
+        _corners.insert(_corners.end(), batch.Corners.begin(), batch.Corners.end());
+    glBufferData(GL_ARRAY_BUFFER, batches.Vertices().size_bytes(), batches.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_corners).size_bytes(), _corners.data(), GL_STREAM_DRAW);
+}
+
+void GraphicsDevice::Draw(const Batch& batch, std::size_t firstCorner) {
+    _shaders.Use(batch, _upsideDown);
+    BindTo(Shaders::PictureUnit, batch.Picture);
+    BindTo(Shaders::GlyphUnit, batch.Glyphs);
+    Switch(GL_DEPTH_TEST, batch.DepthTested && _depthMayMatter);
+    Clip(batch.Clip);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.Corners.size()), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstCorner * sizeof(std::uint32_t)));
+}
+
+void GraphicsDevice::Clip(const Rect& pixels) const {
+    const bool clips = pixels.Size() != _targetSize;
+    Switch(GL_SCISSOR_TEST, clips);
+    if (!clips) return;
+    const GLint left = Snap(pixels.X);
+    const GLint bottom = Snap(pixels.Y);
+    const GLint top = Snap(pixels.Max().Y);
+    glScissor(left, _upsideDown ? Snap(_targetSize.Y) - top : bottom, Snap(pixels.Max().X) - left, top - bottom);
+}
+
+}  // namespace Engine

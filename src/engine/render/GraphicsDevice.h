@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/maths/Color.h"
+#include "engine/render/BatchList.h"
+#include "engine/render/Shaders.h"
+
+namespace Engine {
+
+class RenderTexture;
+
+/// Turns batches into pixels. It lives exactly as long as the current OpenGL ES 3 context is in use.
+class GraphicsDevice {
+public:
+    GraphicsDevice();
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+    ~GraphicsDevice();
+
+    /// Directs what follows to the texture or, without one, to the window.
+    void SetTarget(RenderTexture* texture, Vector2 size);
+    void ClearColor(Color colour);
+    void ClearDepth();
+    /// Returns the number of draw calls.
+    int Draw(const BatchList& batches);
+
+private:
+    void Upload(const BatchList& batches);
+    void Draw(const Batch& batch, std::size_t firstCorner);
+    void Clip(const Rect& pixels) const;
+
+    Shaders _shaders;
+    std::vector<std::uint32_t> _corners;
+    Vector2 _targetSize;
+    bool _upsideDown = false;
+    bool _depthMayMatter = true;
+};
+
+}  // namespace Engine
