@@ -16,6 +16,9 @@ struct Vector2 {
     constexpr float LengthSquared() const { return X * X + Y * Y; }
     float Length() const { return std::sqrt(LengthSquared()); }
 
+    constexpr float& operator[](Axis axis) { return axis == Axis::X ? X : Y; }
+    constexpr float operator[](Axis axis) const { return axis == Axis::X ? X : Y; }
+
     constexpr Vector2 operator-() const { return {-X, -Y}; }
     constexpr Vector2 operator+(Vector2 other) const { return {X + other.X, Y + other.Y}; }
     constexpr Vector2 operator-(Vector2 other) const { return {X - other.X, Y - other.Y}; }
