@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "base/Encoding.h"
+#include "base/Exception.h"
+#include "base/Files.h"
+#include "base/Guid.h"
+#include "base/Gzip.h"
+#include "base/Hash.h"
+#include "base/Random.h"
+#include "base/Regex.h"
+#include "base/Value.h"
+#include "support/base/TempFolder.h"
+
+namespace Base {
+namespace {
+
+TEST(Value, KeepsTypesApartAndNullPresent) {
+    const Dictionary values{{"text", "18"}, {"flag", true}, {"count", 18}, {"none", std::optional<int>()}};
+    EXPECT_TRUE(values.Find("text")->As<std::string>());
+    EXPECT_TRUE(values.Find("flag")->As<bool>());
+    EXPECT_TRUE(values.Find("count")->As<std::int64_t>());
+    EXPECT_TRUE(values.Find("none")->IsNull());
+    EXPECT_EQ(values.Find("absent"), nullptr);
+
+    Value nested = List{values, 1.5};
+    nested = nested.As<List>()->front();
+    EXPECT_EQ(nested.ToString(), "{text: 18, flag: True, count: 18, none: }");
+}
+
+TEST(Dictionary, KeepsInsertionOrderAsItGrowsAndShrinks) {
+    Dictionary values;
+    for (int i = 40; i > 0; --i) values[std::to_string(i)] = i;
+    for (int i = 40; i > 2; --i) {
+        ASSERT_EQ(*values.Find("2"), Value(2));
+        ASSERT_TRUE(values.Remove(std::to_string(i)));
+    }
+    values["2"] = "two";
+    EXPECT_EQ(Value(values).ToString(), "{2: two, 1: 1}");
+}
+
+TEST(Gzip, RoundTripsAndRefusesDamageAndBombs) {
+    const std::string plain(100'000, 'a');
+    const std::string packed = Gzip(plain);
+    EXPECT_TRUE(packed.starts_with("\x1F\x8B"));
+    EXPECT_EQ(Gunzip(packed), plain);
+    EXPECT_EQ(Gunzip(packed.substr(0, packed.size() - 1)), std::nullopt);
+    EXPECT_EQ(Gunzip(packed, plain.size() - 1), std::nullopt);
+}
+
+TEST(Hash, MatchesKnownDigests) {
+    EXPECT_EQ(HexEncode(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(HexEncode(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST(Random, ASeedRepeatsItsGuids) {
+    Random::SetSeed(7);
+    const std::string seeded = NewGuid();
+    Random::SetSeed(7);
+    EXPECT_EQ(NewGuid(), seeded);
+    Random::SetSeed(std::nullopt);
+    EXPECT_NE(NewGuid(), seeded);
+    EXPECT_TRUE(Regex("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$").IsMatch(seeded));
+}
+
+TEST(Files, ReplacingIsPrivateAndAFailureKeepsTheOldContent) {
+    namespace fs = std::filesystem;
+    const Testing::TempFolder folder;
+    const fs::path path = folder.Path() / "state";
+    EXPECT_EQ(ReadFile(path), std::nullopt);
+    ReplaceFile(path, "a longer first");
+    ReplaceFile(path, "second");
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::create_symlink("/dev/full", folder.Path() / "state.tmp");
+    EXPECT_THAT([&] { ReplaceFile(path, "third"); },
+                testing::Throws<IOException>(testing::Property(&IOException::IsDiskFull, true)));
+    EXPECT_EQ(ReadFile(path), "second");
+    EXPECT_THROW((void)ReadFile(folder.Path()), IOException);
+}
+
+}  // namespace
+}  // namespace Base
