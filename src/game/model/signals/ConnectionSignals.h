@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "base/Enum.h"
+#include "game/model/app/AppStates.h"
+
+// The login and the connection to the game server.
+
+namespace Skerrow::Game::Models::Signals {
+
+NAMED_ENUM(ConnectionError, Ok, Maintenance, ForceUpdate, SocketConnectionFail, GdprRestriction, GdprDeleteComplete,
+           Other);
+
+struct ConnectionStateChangeSignal {
+    ConnectionState PreviousState = ConnectionState::NotConnected;
+    ConnectionState State = ConnectionState::NotConnected;
+};
+
+struct ConnectionErrorSignal {
+    ConnectionError Error = ConnectionError::Ok;
+    /// For ForceUpdate, the link to the update.
+    std::string AdditionalData;
+};
+
+struct ConnectionLaggingStateSignal {
+    bool IsLagging = false;
+};
+
+/// Asks for a login without the loading screen.
+struct SilentConnectSignal {};
+
+struct IdentityTokenRetrievalErrorSignal {};
+
+}  // namespace Skerrow::Game::Models::Signals
+
+namespace Skerrow::Game::Views::Signals {
+
+struct ConnectionFlowStartSignal {};
+
+/// The web login is done; the socket is to connect and authenticate under this name.
+struct AuthenticateRequestSignal {
+    std::string Name;
+};
+
+struct DisconnectTransportClientSignal {};
+
+}  // namespace Skerrow::Game::Views::Signals
+
+namespace Skerrow::Game::Controllers::Signals {
+
+/// The push service's id of this device.
+struct RemotePlayerIdSignal {
+    std::string PlayerId;
+};
+
+struct RemotePlayerIdSentSignal {
+    std::string PlayerId;
+};
+
+}  // namespace Skerrow::Game::Controllers::Signals
