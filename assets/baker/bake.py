@@ -5,7 +5,7 @@ import os
 from collections import defaultdict
 from concurrent.futures import ThreadPoolExecutor
 
-from . import atlas, fonts, sprites
+from . import atlas, fonts, islands, sprites
 from .common import SOURCES, BakeError
 
 
@@ -41,7 +41,7 @@ def _group_by_atlas(all_sprites):
 
 
 def _bake_pictures(output, pool):
-    groups = _group_by_atlas([*sprites.find()])
+    groups = _group_by_atlas([*sprites.find(), *islands.find()])
     baked = dict(zip(groups, pool.map(atlas.bake, groups.values())))
     paths = _publish(output, "atlases", {name: file for name, (file, _, _) in baked.items()})
     manifest = {"atlases": {}, "sprites": {}}

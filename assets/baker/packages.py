@@ -2,6 +2,7 @@
 
 import functools
 import json
+import re
 
 from . import cache
 from .common import SOURCES, BakeError, run
@@ -29,4 +30,5 @@ def emoji(name):
     """Returns the SVG elements of a ready-made picture, which fill a square of 32 units."""
     if name not in _emoji_set():
         raise BakeError(f"there is no ready-made picture named '{name}'")
-    return _emoji_set()[name]["body"]
+    # Some are clipped to their own square, which would also cut off an outline.
+    return re.sub(r' clip-path="[^"]*"', "", _emoji_set()[name]["body"], count=1)

@@ -59,7 +59,8 @@ def _from_file(path):
 def _from_row(key, picture, size, *options):
     edge = settings(options).get("outline")
     outline = f'outline="{edge} 1.1"' if edge else ""
-    use = f'<use href="emoji:{picture}" width="{size}" {outline}/>'
+    margin = float(size) * 0.03
+    use = f'<use href="emoji:{picture}" x="{margin}" y="{margin}" width="{float(size) - 2 * margin}" {outline}/>'
     return from_drawing(key, svg.parse(f'<svg viewBox="0 0 {size} {size}">{use}</svg>'))
 
 

@@ -29,7 +29,8 @@ def load(path):
 
 
 def definitions(root):
-    return {element.get("id"): element for element in root.iter() if element.get("id")}
+    """The parts that a file offers by id. The id of an <svg> names a sprite instead."""
+    return {element.get("id"): element for element in root.iter() if element.get("id") and element.tag != "svg"}
 
 
 @functools.cache
