@@ -1,14 +1,14 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <memory>
-#include <sstream>
-#include <stdexcept>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
+
+#include "base/Exception.h"
+#include "base/Files.h"
 
 namespace Engine {
 namespace {
@@ -54,9 +54,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view contents) {
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
-    std::ostringstream contents;
-    contents << std::ifstream(file, std::ios::binary).rdbuf();
-    return Decode(contents.view());
+    return Decode(Base::ReadFile(file).value_or(""));
 }
 
 Bitmap::Pixel Bitmap::At(int x, int y) const {
@@ -64,10 +62,21 @@ Bitmap::Pixel Bitmap::At(int x, int y) const {
     return {Bytes[at], Bytes[at + 1], Bytes[at + 2], Bytes[at + 3]};
 }
 
+Bitmap Bitmap::Cropped(int x, int y, int width, int height) const {
+    x = std::clamp(x, 0, Width);
+    y = std::clamp(y, 0, Height);
+    Bitmap part = Blank(std::clamp(width, 0, Width - x), std::clamp(height, 0, Height - y));
+    for (int row = 0; row < part.Height; ++row) {
+        std::copy_n(Bytes.data() + Offset(*this, x, y + row), part.Width * Channels,
+                    part.Bytes.data() + Offset(part, 0, row));
+    }
+    return part;
+}
+
 void Bitmap::SavePng(const std::filesystem::path& file) const {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     if (!stbi_write_png(file.c_str(), Width, Height, Channels, Bytes.data(), Width * Channels)) {
-        throw std::runtime_error("Cannot write " + file.string());
+        throw Base::Exception("Cannot write " + file.string());
     }
 }
 

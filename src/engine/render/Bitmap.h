@@ -30,6 +30,8 @@ struct Bitmap {
     static std::optional<Bitmap> Load(const std::filesystem::path& file);
 
     Pixel At(int x, int y) const;
+    /// The part that lies within the picture; `x` and `y` count from the top left.
+    Bitmap Cropped(int x, int y, int width, int height) const;
     /// Throws if the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

@@ -59,10 +59,15 @@ void DrawList::Begin(const Matrix& view, const Matrix& projection, Vector2 targe
     _view = view;
     _viewProjection = projection * view;
     _targetSize = targetSize;
-    _depthTested = true;
     _clips.assign(1, {0, 0, targetSize.X, targetSize.Y});
     _batches.Begin(targetSize);
-    SetTransform({});
+    BeginObject({});
+}
+
+void DrawList::BeginObject(const Matrix& localToWorld) {
+    _clips.resize(1);
+    _depthTested = true;
+    SetTransform(localToWorld);
 }
 
 void DrawList::SetTransform(const Matrix& localToWorld) {

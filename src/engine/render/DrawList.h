@@ -20,6 +20,9 @@ public:
     /// Starts afresh for a target of this many pixels.
     void Begin(const Matrix& view, const Matrix& projection, Vector2 targetSize);
 
+    /// Moves to an object's space, and undoes whatever the object before left set.
+    void BeginObject(const Matrix& localToWorld);
+
     /// From the world into the camera's space.
     const Matrix& View() const { return _view; }
     /// Places all that follows in the world.

@@ -1,10 +1,10 @@
 #include "engine/render/GraphicsDevice.h"
 
-#include <cmath>
 #include <cstddef>
 
 #include <GLES3/gl3.h>
 
+#include "base/Numbers.h"
 #include "engine/render/RenderTexture.h"
 
 namespace Engine {
@@ -24,10 +24,6 @@ void BindTo(int unit, Texture* texture) {
     if (!texture) return;
     glActiveTexture(GL_TEXTURE0 + unit);
     texture->Bind();
-}
-
-GLint Snap(float pixels) {
-    return static_cast<GLint>(std::lround(pixels));
 }
 
 }  // namespace
@@ -59,10 +55,9 @@ void GraphicsDevice::SetTarget(RenderTexture* texture, Vector2 size) {
     // A texture left bound while it is drawn into would count as being read and written at once.
     glActiveTexture(GL_TEXTURE0 + Shaders::PictureUnit);
     glBindTexture(GL_TEXTURE_2D, 0);
-    glViewport(0, 0, Snap(size.X), Snap(size.Y));
+    glViewport(0, 0, Base::RoundToInt(size.X), Base::RoundToInt(size.Y));
     _targetSize = size;
     _upsideDown = texture != nullptr;
-    _depthMayMatter = true;
 }
 
 void GraphicsDevice::ClearColor(Color colour) {
@@ -71,16 +66,16 @@ void GraphicsDevice::ClearColor(Color colour) {
 }
 
 void GraphicsDevice::ClearDepth() {
-    if (!_depthMayMatter) return;
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    _depthMayMatter = false;
 }
 
 int GraphicsDevice::Draw(const BatchList& batches) {
     if (batches.Blended().empty()) return 0;
     Upload(batches);
-    _depthMayMatter |= !batches.Solid().empty();
+    // The depth buffer costs a clear and a test for every pixel, so it is left alone when nothing is solid.
+    _hasDepth = !batches.Solid().empty();
+    if (_hasDepth) ClearDepth();
 
     std::size_t firstCorner = 0;
     for (const bool solid : {true, false}) {
@@ -110,7 +105,7 @@ void GraphicsDevice::Draw(const Batch& batch, std::size_t firstCorner) {
     _shaders.Use(batch, _upsideDown);
     BindTo(Shaders::PictureUnit, batch.Picture);
     BindTo(Shaders::GlyphUnit, batch.Glyphs);
-    Switch(GL_DEPTH_TEST, batch.DepthTested && _depthMayMatter);
+    Switch(GL_DEPTH_TEST, batch.DepthTested && _hasDepth);
     Clip(batch.Clip);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.Corners.size()), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstCorner * sizeof(std::uint32_t)));
@@ -120,10 +115,11 @@ void GraphicsDevice::Clip(const Rect& pixels) const {
     const bool clips = pixels.Size() != _targetSize;
     Switch(GL_SCISSOR_TEST, clips);
     if (!clips) return;
-    const GLint left = Snap(pixels.X);
-    const GLint bottom = Snap(pixels.Y);
-    const GLint top = Snap(pixels.Max().Y);
-    glScissor(left, _upsideDown ? Snap(_targetSize.Y) - top : bottom, Snap(pixels.Max().X) - left, top - bottom);
+    const GLint left = Base::RoundToInt(pixels.X);
+    const GLint bottom = Base::RoundToInt(pixels.Y);
+    const GLint top = Base::RoundToInt(pixels.Max().Y);
+    glScissor(left, _upsideDown ? Base::RoundToInt(_targetSize.Y) - top : bottom,
+              Base::RoundToInt(pixels.Max().X) - left, top - bottom);
 }
 
 }  // namespace Engine

@@ -23,7 +23,7 @@ public:
     void SetTarget(RenderTexture* texture, Vector2 size);
     void ClearColor(Color colour);
     void ClearDepth();
-    /// Returns the number of draw calls.
+    /// Nothing drawn by an earlier call hides these batches. Returns the number of draw calls.
     int Draw(const BatchList& batches);
 
 private:
@@ -35,7 +35,7 @@ private:
     std::vector<std::uint32_t> _corners;
     Vector2 _targetSize;
     bool _upsideDown = false;
-    bool _depthMayMatter = true;
+    bool _hasDepth = false;
 };
 
 }  // namespace Engine

@@ -1,8 +1,9 @@
 #include "engine/render/Material.h"
 
-#include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "base/Exception.h"
 
 namespace Engine {
 namespace {
@@ -16,7 +17,7 @@ constexpr std::pair<std::string_view, MaterialProperty> PropertyNames[] = {
 };
 
 void Expect(MaterialProperty given, MaterialProperty expected) {
-    if (given != expected) throw std::invalid_argument("The material property takes another kind of value");
+    if (given != expected) throw Base::ArgumentException("The material property takes another kind of value");
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ MaterialProperty FindMaterialProperty(std::string_view name) {
     for (const auto& [known, property] : PropertyNames) {
         if (known == name) return property;
     }
-    throw std::invalid_argument("No material property is named " + std::string(name));
+    throw Base::ArgumentException("No material property is named " + std::string(name));
 }
 
 MaterialOverride& MaterialOverride::Set(MaterialProperty property, Color value) {

@@ -1,10 +1,10 @@
 #include "engine/render/Shaders.h"
 
-#include <stdexcept>
 #include <string>
 
 #include <GLES3/gl3.h>
 
+#include "base/Exception.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -105,7 +105,7 @@ Shaders::Program Shaders::Compile(Shading shading) {
         char reason[512] = {};
         glGetProgramInfoLog(name, sizeof reason, nullptr, reason);
         glDeleteProgram(name);
-        throw std::runtime_error(std::string("The graphics driver refuses a shader: ") + reason);
+        throw Base::Exception(std::string("The graphics driver refuses a shader: ") + reason);
     }
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "picture"), PictureUnit);

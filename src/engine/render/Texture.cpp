@@ -1,9 +1,10 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <GLES3/gl3.h>
+
+#include "base/Exception.h"
 
 namespace Engine {
 namespace {
@@ -50,7 +51,8 @@ DistanceTexture::DistanceTexture(int width, int height, float changePerTexel)
 
 void DistanceTexture::Update(int x, int y, int width, int height, std::span<const std::uint8_t> texels) {
     const bool fits = std::min({x, y, width, height}) >= 0 && x + width <= Width() && y + height <= Height();
-    if (!fits || std::ssize(texels) < width * height) throw std::out_of_range("The texels do not fit the texture");
+    if (!fits || std::ssize(texels) < width * height)
+        throw Base::ArgumentOutOfRangeException("The texels do not fit the texture");
     for (int row = 0; row < height; ++row) {
         std::copy_n(texels.data() + row * width, width, _texels.data() + (y + row) * Width() + x);
     }

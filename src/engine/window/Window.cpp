@@ -1,0 +1,109 @@
+#include "engine/window/Window.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "base/Exception.h"
+#include "engine/host/Host.h"
+#include "engine/render/Bitmap.h"
+#include "engine/window/WindowEvents.h"
+
+namespace Engine {
+namespace {
+
+constexpr int SmallestWidth = 240;
+constexpr int SmallestHeight = 400;
+constexpr int RoomForTitleBar = 48;
+
+// Without a display SDL quietly picks a driver that shows nothing. That is right only if the user asked for it.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+}
+
+void ShrinkToFitDisplay(int& width, int& height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || height <= usable.h) return;
+    const int fitting = std::max(usable.h - RoomForTitleBar, SmallestHeight);
+    width = width * fitting / height;
+    height = fitting;
+}
+
+}  // namespace
+
+Window::Window(Kind kind, const std::string& title, int width, int height) : _kind(kind) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kind == Kind::Offscreen ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER"),
+                            SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("There is no display: ") + SDL_GetError());
+    if (kind == Kind::OnDisplay) {
+        if (FellBackToNoDisplay()) Fail("There is no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+        ShrinkToFitDisplay(width, height);
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (_window) _context = SDL_GL_CreateContext(_window);
+    if (!_context) Fail(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+
+    if (kind == Kind::Offscreen) return;
+    SDL_GL_SetSwapInterval(1);
+    SDL_SetWindowMinimumSize(_window, SmallestWidth, SmallestHeight);
+    Measure();
+}
+
+Window::~Window() {
+    Close();
+}
+
+void Window::PumpEvents() {
+    if (_kind == Kind::Offscreen) return;
+    for (SDL_Event event; SDL_PollEvent(&event);) DeliverEvent(event, *_window);
+    Measure();
+    (Host::Current().Screen().MaySleep ? SDL_EnableScreenSaver : SDL_DisableScreenSaver)();
+}
+
+void Window::Present() {
+    // With nothing to show, a swap would not wait for the frame, and work would pile up.
+    if (_kind == Kind::Offscreen) return glFinish();
+    SDL_GL_SwapWindow(_window);
+}
+
+void Window::SetIcon(Bitmap icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Bytes.data(), icon.Width, icon.Height, 32,
+                                                              icon.Width * Bitmap::Channels, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::Fail(const std::string& problem) {
+    Close();
+    throw Base::Exception(problem);
+}
+
+void Window::Close() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+void Window::Measure() {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    Screen& screen = Host::Current().Screen();
+    screen.Width = std::max(width, 1);
+    screen.Height = std::max(height, 1);
+}
+
+}  // namespace Engine
