@@ -131,8 +131,7 @@ Vector2 TextLayout::Measure(std::span<const TextPiece> pieces, float width) {
 void TextLayout::Arrange(std::span<const TextPiece> pieces, Rect area, Vector2 alignment, TextFit fit,
                          float emptySize) {
     Scale = ScaleToFit(pieces, area.Size(), fit);
-    const bool wraps = fit == TextFit::Wrap || fit == TextFit::WrapAndShrink;
-    std::vector<Line> lines = BreakLines(pieces, wraps ? area.Width / Scale : 0);
+    std::vector<Line> lines = BreakLines(pieces, Wraps(fit) ? area.Width / Scale : 0);
     if (lines.empty()) lines.push_back({.Size = emptySize});
 
     const Vector2 size = SizeOf(lines) * Scale;

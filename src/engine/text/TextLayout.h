@@ -15,6 +15,8 @@ struct CaretStop {
     Vector2 Position;
 };
 
+constexpr bool Wraps(TextFit fit) { return fit == TextFit::Wrap || fit == TextFit::WrapAndShrink; }
+
 /// Shaped text broken into lines and placed in a rectangle.
 struct TextLayout {
     /// The height of a line as a multiple of the largest size in it.

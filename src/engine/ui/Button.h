@@ -14,6 +14,7 @@ struct ButtonLook {
     /// How far its children go down while it is pressed.
     float Sink = 0;
     Color PressedTint{0.9f, 0.9f, 0.9f};
+    /// Used where there is no `Disabled` sprite.
     float DisabledGreyscale = 1;
 
     /// For a button whose owner shows the state, or that is not seen at all.

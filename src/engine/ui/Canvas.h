@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/scene/Camera.h"
@@ -43,12 +45,22 @@ public:
     bool IsSeenBy(const Engine::Camera& camera) const override;
 
 private:
+    struct Pose {
+        bool operator==(const Pose&) const = default;
+
+        Vector3 Position;
+        Quaternion Rotation;
+        float Scale = 0;
+    };
+
     float PixelsPerUnit(Vector2 pixels) const;
 
     Handle<Engine::Camera> _camera;
     float _distance = 10;
     Vector2 _referenceResolution{1080, 1920};
     std::optional<float> _match;
+    Pose _pose;
+    std::uint32_t _posedVersion = 0;
 };
 
 }  // namespace Engine

@@ -46,12 +46,15 @@ private:
     friend class Engine::RectTransform;
 
     struct Member {
+        void Place(Axis axis, float start, float size) const;
+
         Engine::RectTransform* Child;
         Extent Wish;
         float Scale;
     };
 
     static void Rebuild(GameObject& root);
+    static void ArrangeAll(const std::vector<LayoutGroup*>& parentsFirst);
     static Extent WishOf(Engine::RectTransform& child, Axis axis);
 
     std::optional<Extent> Measure(Axis axis) const override;
@@ -61,6 +64,7 @@ private:
     std::vector<Member> Members(Axis axis) const;
     Extent Total(const std::vector<Member>& members, Axis axis) const;
     bool Fits(Axis axis) const { return axis == Axis::X ? _options.FitsWidth : _options.FitsHeight; }
+    float Padding(Axis axis) const;
     bool IsPlacedByParent() const;
     float Start(Axis axis, float spare) const;
 

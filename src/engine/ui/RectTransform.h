@@ -18,9 +18,8 @@ class Widget;
 /// the transform and setting the anchored position are two ways to do the same.
 class RectTransform final : public Component {
 public:
-    /// Without size, where the object is.
+    /// Without size, where the object is, until it is placed.
     RectTransform();
-    explicit RectTransform(const Placement& placement);
 
     /// The object's rectangle, which is added if it has none.
     static RectTransform& Of(GameObject& object);
@@ -84,13 +83,14 @@ private:
         std::optional<Vector2> Slot;
     };
 
-    void OnEnable() override;
+    void OnEnable() override { ForgetSlots(); }
     void OnParentChanged(Keeping kept) override;
 
     RectTransform& SetOffsets(Vector2 min, Vector2 max);
     LayoutState& Layout(Axis axis) { return axis == Axis::X ? _horizontal : _vertical; }
     /// `start` counts from the parent's left or top edge.
     void TakeSlot(Axis axis, float start, float size);
+    void ForgetSlots();
     Rect AnchorSpan() const;
     void Refresh(Vector2 anchoredPosition);
 

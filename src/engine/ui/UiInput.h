@@ -25,10 +25,9 @@ public:
     static void Dispatch();
 
 private:
-    static void Press();
+    static void Press(const Graphic* graphic);
     static void Hold();
     static void EndPress(bool clicked);
-    static void TurnWheel();
 };
 
 }  // namespace Engine
