@@ -23,9 +23,13 @@ const Font& FallbackFont() {
     return font;
 }
 
-const Font& FontFor(char32_t character) { return DisplayFont().Has(character) ? DisplayFont() : FallbackFont(); }
+const Font& FontFor(char32_t character) {
+    return DisplayFont().Has(character) ? DisplayFont() : FallbackFont();
+}
 
-hb_script_t ScriptOf(char32_t character) { return hb_unicode_script(hb_unicode_funcs_get_default(), character); }
+hb_script_t ScriptOf(char32_t character) {
+    return hb_unicode_script(hb_unicode_funcs_get_default(), character);
+}
 
 bool IsPrintable(const Symbol& symbol) {
     return symbol.Is == Symbol::Kind::Character &&
@@ -62,7 +66,8 @@ void AddGlyphs(std::span<const Symbol> run, std::vector<TextPiece>& pieces) {
                           .Offset = symbol.Offset,
                           .Size = symbol.Size,
                           .Advance = glyph.Advance * symbol.Size,
-                          .Bounds = Rect::Between((field.Min() + glyph.Offset) * symbol.Size, (field.Max() + glyph.Offset) * symbol.Size),
+                          .Bounds = Rect::Between((field.Min() + glyph.Offset) * symbol.Size,
+                                                  (field.Max() + glyph.Offset) * symbol.Size),
                           .RightToLeft = glyph.RightToLeft,
                           .Fill = symbol.Fill,
                           .Font = &font,

@@ -15,7 +15,9 @@ struct CaretStop {
     Vector2 Position;
 };
 
-constexpr bool Wraps(TextFit fit) { return fit == TextFit::Wrap || fit == TextFit::WrapAndShrink; }
+constexpr bool Wraps(TextFit fit) {
+    return fit == TextFit::Wrap || fit == TextFit::WrapAndShrink;
+}
 
 /// Shaped text broken into lines and placed in a rectangle.
 struct TextLayout {

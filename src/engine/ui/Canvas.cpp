@@ -46,13 +46,21 @@ Canvas::Canvas() {
     Fit();
 }
 
-Canvas::Canvas(Engine::Camera& camera) : Canvas() { SetCamera(camera); }
+Canvas::Canvas(Engine::Camera& camera) : Canvas() {
+    SetCamera(camera);
+}
 
-Canvas::~Canvas() { std::erase(canvases, this); }
+Canvas::~Canvas() {
+    std::erase(canvases, this);
+}
 
-std::span<Canvas* const> Canvas::All() { return canvases; }
+std::span<Canvas* const> Canvas::All() {
+    return canvases;
+}
 
-Camera* Canvas::Camera() const { return _camera ? _camera.Get() : Engine::Camera::FindMain(); }
+Camera* Canvas::Camera() const {
+    return _camera ? _camera.Get() : Engine::Camera::FindMain();
+}
 
 Canvas& Canvas::SetCamera(Engine::Camera& camera) {
     _camera = camera;
@@ -86,7 +94,8 @@ void Canvas::Fit() {
 
     const Vector2 size = pixels / PixelsPerUnit(pixels);
     const Engine::Transform& eye = camera->Transform();
-    const Pose pose{eye.Position() + eye.Forward() * _distance, eye.Rotation(), camera->ViewSizeAt(_distance).Y / size.Y};
+    const Pose pose{eye.Position() + eye.Forward() * _distance, eye.Rotation(),
+                    camera->ViewSizeAt(_distance).Y / size.Y};
 
     // Writing the transform makes everything below it stale, so a canvas at rest leaves it alone.
     Engine::Transform& transform = Transform();
@@ -107,7 +116,9 @@ Graphic* Canvas::HitTest(Vector2 screenPoint) const {
     return TopmostGraphic(Object(), camera->ScreenRay(screenPoint));
 }
 
-bool Canvas::IsSeenBy(const Engine::Camera& camera) const { return &camera == Camera(); }
+bool Canvas::IsSeenBy(const Engine::Camera& camera) const {
+    return &camera == Camera();
+}
 
 float Canvas::PixelsPerUnit(Vector2 pixels) const {
     const Vector2 ratio = pixels / _referenceResolution;

@@ -68,7 +68,9 @@ void Image::Draw(DrawList& list, const Look& look) {
     }
 }
 
-std::optional<Extent> Image::Measure(Axis axis) const { return Extent{_sprite.Size[axis], _sprite.Size[axis]}; }
+std::optional<Extent> Image::Measure(Axis axis) const {
+    return Extent{_sprite.Size[axis], _sprite.Size[axis]};
+}
 
 Rect Image::ShownRect() const {
     const Rect rect = RectTransform().LocalRect();

@@ -44,7 +44,9 @@ InputField::InputField(const InputFieldOptions& options)
     const Placement page = Place::Fill({options.FontSize * 0.15f, 0});
 
     _placeholder = Ui::AddText(window, "Placeholder", options.Placeholder, options.FontSize, options.Style, page);
-    _placeholder->SetAlignment(alignment).SetFit(_multiLine ? TextFit::Wrap : TextFit::Shrink).SetAlpha(PlaceholderAlpha);
+    _placeholder->SetAlignment(alignment)
+        .SetFit(_multiLine ? TextFit::Wrap : TextFit::Shrink)
+        .SetAlpha(PlaceholderAlpha);
     _label = Ui::AddText(window, "Text", "", options.FontSize, options.Style, page);
     _label->SetAlignment(alignment).SetFit(_multiLine ? TextFit::Wrap : TextFit::Overflow);
     _caretImage = Ui::AddIcon(*_label, "Caret", {}, Place::Center(Vector2{CaretWidth, 1} * options.FontSize));
@@ -73,9 +75,13 @@ void InputField::OnPress(const Ray& pointer) {
     if (const auto point = _label->RectTransform().Intersect(pointer)) MoveCaret(OffsetNear(*point));
 }
 
-void InputField::OnSelect() { MoveCaret(_content.size()); }
+void InputField::OnSelect() {
+    MoveCaret(_content.size());
+}
 
-void InputField::OnDeselect() { OnEndEdit.Raise(std::string(_content)); }
+void InputField::OnDeselect() {
+    OnEndEdit.Raise(std::string(_content));
+}
 
 void InputField::OnKeystroke(const Keystroke& stroke) {
     switch (stroke.Key) {

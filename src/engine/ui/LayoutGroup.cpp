@@ -34,7 +34,9 @@ LayoutGroup::LayoutGroup(Axis direction, const LayoutOptions& options) : _direct
     groups.push_back(this);
 }
 
-LayoutGroup::~LayoutGroup() { std::erase(groups, this); }
+LayoutGroup::~LayoutGroup() {
+    std::erase(groups, this);
+}
 
 LayoutGroup& LayoutGroup::SetOptions(const LayoutOptions& options) {
     _options = options;
@@ -54,7 +56,9 @@ void LayoutGroup::UpdateAll() {
     ArrangeAll(active);
 }
 
-void LayoutGroup::Invalidate() { stale = true; }
+void LayoutGroup::Invalidate() {
+    stale = true;
+}
 
 void LayoutGroup::Rebuild(GameObject& root) {
     std::vector<LayoutGroup*> below = root.FindAllInChildren<LayoutGroup>();
@@ -149,7 +153,8 @@ std::vector<LayoutGroup::Member> LayoutGroup::Members(Axis axis) const {
         auto* child = object.FindComponent<Engine::RectTransform>();
         if (!child || !object.IsActive() || IsIgnored(object)) continue;
 
-        Member member{child, WishOf(*child, axis), _options.UsesChildScale ? std::abs(transform->LocalScale()[axis]) : 1};
+        Member member{child, WishOf(*child, axis),
+                      _options.UsesChildScale ? std::abs(transform->LocalScale()[axis]) : 1};
         if (axis == Axis::X ? _options.ExpandsWidth : _options.ExpandsHeight) {
             member.Wish.Flexible = std::max(member.Wish.Flexible, 1.0f);
         }
@@ -174,7 +179,9 @@ Extent LayoutGroup::Total(const std::vector<Member>& members, Axis axis) const {
     return total;
 }
 
-float LayoutGroup::Padding(Axis axis) const { return (_options.Padding.Low() + _options.Padding.High())[axis]; }
+float LayoutGroup::Padding(Axis axis) const {
+    return (_options.Padding.Low() + _options.Padding.High())[axis];
+}
 
 bool LayoutGroup::IsPlacedByParent() const {
     const Engine::Transform* parent = Transform().Parent();
@@ -184,7 +191,8 @@ bool LayoutGroup::IsPlacedByParent() const {
 
 float LayoutGroup::Start(Axis axis, float spare) const {
     const Vector2 alignment = Fractions(_options.Alignment);
-    return axis == Axis::X ? _options.Padding.Left + spare * alignment.X : _options.Padding.Top + spare * (1 - alignment.Y);
+    return axis == Axis::X ? _options.Padding.Left + spare * alignment.X
+                           : _options.Padding.Top + spare * (1 - alignment.Y);
 }
 
 }  // namespace Engine

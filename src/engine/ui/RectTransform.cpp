@@ -103,7 +103,9 @@ RectTransform* RectTransform::ParentRect() const {
     return parent ? parent->Object().FindComponent<RectTransform>() : nullptr;
 }
 
-void RectTransform::RebuildLayout() { LayoutGroup::Rebuild(Object()); }
+void RectTransform::RebuildLayout() {
+    LayoutGroup::Rebuild(Object());
+}
 
 void RectTransform::OnParentChanged(Keeping kept) {
     ForgetSlots();

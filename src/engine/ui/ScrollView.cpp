@@ -50,7 +50,9 @@ void ScrollView::Turn(float notches) {
     SetOffset(offset - Excess(offset));
 }
 
-bool ScrollView::IsFlying() const { return std::abs(_velocity) > FlyingSpeed; }
+bool ScrollView::IsFlying() const {
+    return std::abs(_velocity) > FlyingSpeed;
+}
 
 void ScrollView::OnLateUpdate() {
     const float seconds = Time().UnscaledDelta();
@@ -68,7 +70,9 @@ void ScrollView::OnLateUpdate() {
     SetOffset(Offset() - excess + remaining + _velocity * seconds);
 }
 
-void ScrollView::SetOffset(float offset) { _content->SetAnchoredPosition({_content->AnchoredPosition().X, offset}); }
+void ScrollView::SetOffset(float offset) {
+    _content->SetAnchoredPosition({_content->AnchoredPosition().X, offset});
+}
 
 float ScrollView::Excess(float offset) const {
     return offset - std::clamp(offset, 0.0f, std::max(_content->Height() - RectTransform().Height(), 0.0f));

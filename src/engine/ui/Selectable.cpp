@@ -9,8 +9,12 @@ Selectable& Selectable::SetInteractable(bool interactable) {
     return *this;
 }
 
-bool Selectable::IsSelected() const { return UiInput::Selected() == this; }
+bool Selectable::IsSelected() const {
+    return UiInput::Selected() == this;
+}
 
-void Selectable::Select() { UiInput::Select(this); }
+void Selectable::Select() {
+    UiInput::Select(this);
+}
 
 }  // namespace Engine

@@ -16,14 +16,18 @@ Matrix Shifted(Matrix matrix, Vector3 shift) {
 
 }  // namespace
 
-Surface::Surface() : _rectTransform(Engine::RectTransform::Of(Object())) { _rectTransform._hasSurface = true; }
+Surface::Surface() : _rectTransform(Engine::RectTransform::Of(Object())) {
+    _rectTransform._hasSurface = true;
+}
 
 Bounds Surface::LocalBounds() const {
     const Rect rect = _rectTransform.LocalRect();
     return Bounds::Between(WithZ(rect.Min()), WithZ(rect.Max()));
 }
 
-void Surface::Draw(DrawList& list) { DrawObject(list, Object(), {}, Vector3::Zero); }
+void Surface::Draw(DrawList& list) {
+    DrawObject(list, Object(), {}, Vector3::Zero);
+}
 
 void Surface::DrawObject(DrawList& list, const GameObject& object, Look look, Vector3 shift) const {
     const Engine::RectTransform* rect = object.FindComponent<Engine::RectTransform>();

@@ -57,17 +57,25 @@ Text& Text::SetFit(TextFit fit) {
     return *this;
 }
 
-float Text::PreferredWidth() const { return TextLayout::Measure(Pieces(), 0).X; }
+float Text::PreferredWidth() const {
+    return TextLayout::Measure(Pieces(), 0).X;
+}
 
 float Text::PreferredHeight() const {
     return TextLayout::Measure(Pieces(), Wraps(_fit) ? RectTransform().Width() : 0).Y;
 }
 
-Rect Text::TextBounds() { return Layout().Bounds; }
+Rect Text::TextBounds() {
+    return Layout().Bounds;
+}
 
-std::span<const GlyphQuad> Text::Quads() { return Layout().Quads; }
+std::span<const GlyphQuad> Text::Quads() {
+    return Layout().Quads;
+}
 
-void Text::InvalidateQuads() { _cache->LaidOutIn.reset(); }
+void Text::InvalidateQuads() {
+    _cache->LaidOutIn.reset();
+}
 
 void Text::Draw(DrawList& list, const Look& look) {
     const Engine::Color tint = Color() * look.Tint;

@@ -48,7 +48,9 @@ auto Stacking(const Canvas& canvas) {
 
 }  // namespace
 
-bool UiInput::IsTouchOverUi() { return touchOverUi && Input::TouchCount() > 0; }
+bool UiInput::IsTouchOverUi() {
+    return touchOverUi && Input::TouchCount() > 0;
+}
 
 Graphic* UiInput::HitTest(Vector2 screenPoint) {
     const Canvas* top = nullptr;
@@ -62,7 +64,9 @@ Graphic* UiInput::HitTest(Vector2 screenPoint) {
     return topmost;
 }
 
-Selectable* UiInput::Selected() { return selected.Get(); }
+Selectable* UiInput::Selected() {
+    return selected.Get();
+}
 
 void UiInput::Select(Selectable* selectable) {
     Selectable* before = selected.Get();
@@ -72,7 +76,9 @@ void UiInput::Select(Selectable* selectable) {
     if (before) LogFaults([&] { before->OnDeselect(); });
 }
 
-bool UiInput::IsTyping() { return dynamic_cast<InputField*>(Selected()) && selected->IsUsable(); }
+bool UiInput::IsTyping() {
+    return dynamic_cast<InputField*>(Selected()) && selected->IsUsable();
+}
 
 void UiInput::Dispatch() {
     if (dynamic_cast<InputField*>(Selected()) && !selected->IsUsable()) Select(nullptr);

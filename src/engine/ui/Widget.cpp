@@ -9,6 +9,8 @@ Widget::Widget() : _rectTransform(Engine::RectTransform::Of(Object())) {
     InvalidateLayout();
 }
 
-void Widget::InvalidateLayout() { LayoutGroup::Invalidate(); }
+void Widget::InvalidateLayout() {
+    LayoutGroup::Invalidate();
+}
 
 }  // namespace Engine
