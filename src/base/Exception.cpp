@@ -27,12 +27,16 @@ std::string MessageOf(const std::exception_ptr& error) {
     }
 }
 
-std::string TypeNameOf(const std::exception_ptr& error) {
+std::string QualifiedTypeNameOf(const std::exception_ptr& error) {
     if (!error) return {};
     const char* mangled = error.__cxa_exception_type()->name();
     const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
                                                            std::free);
-    const std::string name = demangled ? demangled.get() : mangled;
+    return demangled ? demangled.get() : mangled;
+}
+
+std::string TypeNameOf(const std::exception_ptr& error) {
+    const std::string name = QualifiedTypeNameOf(error);
     return name.substr(name.rfind(':', name.find('<')) + 1);
 }
 

@@ -58,6 +58,9 @@ struct IOException : Exception {
 
 [[nodiscard]] std::string MessageOf(const std::exception_ptr& error);
 
+/// The name of the exception's class, with its namespaces.
+[[nodiscard]] std::string QualifiedTypeNameOf(const std::exception_ptr& error);
+
 /// The name of the exception's class, without its namespaces.
 [[nodiscard]] std::string TypeNameOf(const std::exception_ptr& error);
 
