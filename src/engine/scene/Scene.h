@@ -24,8 +24,8 @@ public:
 
     GameObject& AddObject(std::string name);
 
-    /// Adds an object under `parent`, or at the top, lets the template fill it, injects it from this scene's
-    /// container and runs its first hooks.
+    /// Adds an object under `parent`, or at the top, lets the template fill it, injects it and runs its first
+    /// hooks. Within another template, or an installation, the last two wait for the end of that.
     GameObject& Instantiate(const Template& build, Transform* parent = nullptr);
 
     GameObject* FindObject(std::string_view name, Search search = Search::All) const;

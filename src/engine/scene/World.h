@@ -94,7 +94,7 @@ private:
     void ServeNextRequest();
     bool IsReady(SceneOperation& operation);
     void Load(const std::string& name);
-    void Unload(Scene& scene);
+    void Unload(const std::string& name);
     void TearDown(const std::vector<Scene*>& scenes);
 
     Host& _host;

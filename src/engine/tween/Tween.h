@@ -51,10 +51,12 @@ public:
 protected:
     friend class Sequence;
 
-    /// Both throw when the draft has been used up.
+    /// These throw when the draft has been used up.
     TweenNode& Node();
     TweenSettings& Settings();
+    std::unique_ptr<TweenNode> TakeNode();
 
+private:
     std::unique_ptr<TweenNode> _node;
 };
 
