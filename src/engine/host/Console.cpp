@@ -22,7 +22,9 @@ const char* PrefixOf(LogKind kind) {
 
 }  // namespace
 
-void Console::Exception(std::exception_ptr error) { Write(LogKind::Exception, Base::Describe(error)); }
+void Console::Exception(std::exception_ptr error) {
+    Write(LogKind::Exception, Base::Describe(error));
+}
 
 void Console::Write(LogKind kind, std::string_view message) {
     const std::string text(message);
@@ -37,6 +39,8 @@ Base::Event<LogKind, const std::string&>& Console::OnMessage() {
     return event;
 }
 
-void Console::SetMuted(bool muted) { isMuted = muted; }
+void Console::SetMuted(bool muted) {
+    isMuted = muted;
+}
 
 }  // namespace Engine

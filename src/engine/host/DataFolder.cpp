@@ -39,7 +39,9 @@ DataFolder::DataFolder(const std::filesystem::path& path) : _path(std::filesyste
     }
 }
 
-DataFolder::~DataFolder() { close(_lockFile); }
+DataFolder::~DataFolder() {
+    close(_lockFile);
+}
 
 std::filesystem::path DataFolder::DefaultFor(std::string_view applicationName) {
     if (const auto data = AbsolutePathIn("XDG_DATA_HOME"); !data.empty()) return data / applicationName;

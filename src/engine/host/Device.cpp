@@ -45,7 +45,8 @@ std::string CurrentTimeZone() {
     std::error_code ignored;
     if (zone.empty()) zone = std::filesystem::read_symlink("/etc/localtime", ignored).string();
     if (zone.starts_with(':')) zone.erase(0, 1);
-    if (const size_t folder = zone.find(Folder); folder != std::string::npos) return zone.substr(folder + Folder.size());
+    if (const size_t folder = zone.find(Folder); folder != std::string::npos)
+        return zone.substr(folder + Folder.size());
     return zone.starts_with('/') ? "" : zone;
 }
 
@@ -72,8 +73,12 @@ Device Device::Describe(const std::filesystem::path& dataFolder) {
     };
 }
 
-double Device::UsedMemoryMB() { return MegabytesIn("/proc/self/status", "VmRSS:"); }
+double Device::UsedMemoryMB() {
+    return MegabytesIn("/proc/self/status", "VmRSS:");
+}
 
-double Device::AvailableMemoryMB() { return MegabytesIn("/proc/meminfo", "MemAvailable:"); }
+double Device::AvailableMemoryMB() {
+    return MegabytesIn("/proc/meminfo", "MemAvailable:");
+}
 
 }  // namespace Engine

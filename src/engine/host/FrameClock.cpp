@@ -22,6 +22,8 @@ double FrameClock::Realtime() const {
     return (Base::Clock::Steady() - Base::TimeSpan::FromTicks(_startTicks)).TotalSeconds();
 }
 
-FrameClock& Time() { return Host::Current().Clock(); }
+FrameClock& Time() {
+    return Host::Current().Clock();
+}
 
 }  // namespace Engine

@@ -31,7 +31,9 @@ Host::Host(HostSettings settings)
     currentHost = this;
 }
 
-Host::~Host() { currentHost = nullptr; }
+Host::~Host() {
+    currentHost = nullptr;
+}
 
 Host& Host::Current() {
     Host* host = currentHost;
@@ -39,7 +41,9 @@ Host& Host::Current() {
     return *host;
 }
 
-Host* Host::Find() { return currentHost; }
+Host* Host::Find() {
+    return currentHost;
+}
 
 bool Host::OpenUrl(const std::string& url) {
     const bool opened = _urlOpener(url);

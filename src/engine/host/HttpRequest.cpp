@@ -11,9 +11,13 @@
 namespace Engine {
 namespace {
 
-bool BreaksLine(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos; }
+bool BreaksLine(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos;
+}
 
-bool IsToken(std::string_view text) { return !text.empty() && !BreaksLine(text) && text.find_first_of(": ") == text.npos; }
+bool IsToken(std::string_view text) {
+    return !text.empty() && !BreaksLine(text) && text.find_first_of(": ") == text.npos;
+}
 
 }  // namespace
 

@@ -129,7 +129,8 @@ void HttpTransfer::NoteProgress() {
 
 void HttpTransfer::Finish(int curlResult) {
     const auto result = static_cast<CURLcode>(curlResult);
-    if (result != CURLE_OK) return Fail(FailureOf(result), _errorText[0] ? _errorText.data() : curl_easy_strerror(result));
+    if (result != CURLE_OK)
+        return Fail(FailureOf(result), _errorText[0] ? _errorText.data() : curl_easy_strerror(result));
 
     long status = 0;
     curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);

@@ -64,9 +64,13 @@ Entries Parse(std::string_view content) {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) { Load(); }
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+    Load();
+}
 
-Preferences::~Preferences() { Save(); }
+Preferences::~Preferences() {
+    Save();
+}
 
 template <class T>
 T Preferences::Get(std::string_view key, T fallback) const {
@@ -76,9 +80,13 @@ T Preferences::Get(std::string_view key, T fallback) const {
     return value ? *value : fallback;
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    return Get(key, fallback);
+}
 
-float Preferences::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    return Get(key, fallback);
+}
 
 std::string Preferences::GetString(std::string_view key, std::string fallback) const {
     return Get(key, std::move(fallback));

@@ -30,7 +30,8 @@ AnimationClip& AnimationClip::Scale(Transform& target, Keyframes<Vector3> keys) 
 }
 
 AnimationClip& AnimationClip::UniformScale(Transform& target, Keyframes<float> keys) {
-    return Track(target, [](Transform& self, float scale) { self.SetLocalScale(Vector3::One * scale); }, std::move(keys));
+    return Track(
+        target, [](Transform& self, float scale) { self.SetLocalScale(Vector3::One * scale); }, std::move(keys));
 }
 
 AnimationClip& AnimationClip::Active(GameObject& target, Keyframes<bool> keys) {

@@ -21,9 +21,13 @@ auto& Lookup(Map& map, std::string_view name, std::string_view kind) {
 
 }  // namespace
 
-Animator::Animator() { allAnimators.push_back(this); }
+Animator::Animator() {
+    allAnimators.push_back(this);
+}
 
-Animator::~Animator() { std::erase(allAnimators, this); }
+Animator::~Animator() {
+    std::erase(allAnimators, this);
+}
 
 Animator& Animator::AddState(std::string name, AnimationClip clip, std::string next) {
     AnimatorState& state = _states[name];
@@ -49,9 +53,13 @@ Animator& Animator::SetDefaultState(std::string state) {
     return *this;
 }
 
-AnimatorState& Animator::State(std::string_view name) { return Lookup(_states, name, "state"); }
+AnimatorState& Animator::State(std::string_view name) {
+    return Lookup(_states, name, "state");
+}
 
-void Animator::SetTrigger(std::string_view trigger) { Enter(State(Lookup(_triggers, trigger, "trigger"))); }
+void Animator::SetTrigger(std::string_view trigger) {
+    Enter(State(Lookup(_triggers, trigger, "trigger")));
+}
 
 void Animator::SetBool(std::string_view name, bool value) {
     Switch& parameter = Lookup(_bools, name, "bool");

@@ -11,9 +11,13 @@ std::vector<BoxCollider*> allColliders;
 
 }  // namespace
 
-BoxCollider::BoxCollider(Vector3 size, Vector3 center) : _box{center, size / 2} { allColliders.push_back(this); }
+BoxCollider::BoxCollider(Vector3 size, Vector3 center) : _box{center, size / 2} {
+    allColliders.push_back(this);
+}
 
-BoxCollider::~BoxCollider() { std::erase(allColliders, this); }
+BoxCollider::~BoxCollider() {
+    std::erase(allColliders, this);
+}
 
 std::optional<float> BoxCollider::Raycast(const Ray& ray) const {
     const std::optional<Matrix> toLocal = Transform().LocalToWorld().Inverse();

@@ -16,9 +16,13 @@ std::vector<Camera*> camerasInOrder;
 
 }  // namespace
 
-Camera::Camera() { SetOrder(0); }
+Camera::Camera() {
+    SetOrder(0);
+}
 
-Camera::~Camera() { std::erase(camerasInOrder, this); }
+Camera::~Camera() {
+    std::erase(camerasInOrder, this);
+}
 
 Camera& Camera::Main() {
     Camera* main = FindMain();
@@ -32,7 +36,9 @@ Camera* Camera::FindMain() {
     return match == camerasInOrder.rend() ? nullptr : *match;
 }
 
-std::span<Camera* const> Camera::All() { return camerasInOrder; }
+std::span<Camera* const> Camera::All() {
+    return camerasInOrder;
+}
 
 Camera& Camera::MarkAsMain() {
     _main = true;
@@ -98,7 +104,9 @@ Matrix Camera::View() const {
     return Matrix::Compose(unturn * -Transform().Position(), unturn);
 }
 
-Matrix Camera::Projection() const { return Matrix::Perspective(_fieldOfView, Aspect(), _nearClip, _farClip); }
+Matrix Camera::Projection() const {
+    return Matrix::Perspective(_fieldOfView, Aspect(), _nearClip, _farClip);
+}
 
 Vector3 Camera::WorldToViewport(Vector3 point) const {
     const Vector3 seen = View().TransformPoint(point);

@@ -18,7 +18,9 @@ void Component::SetEnabled(bool enabled) {
     Refresh();
 }
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _object._activeInHierarchy && !_object._retired; }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _object._activeInHierarchy && !_object._retired;
+}
 
 void Component::StopRoutines() {
     for (const RoutineHandle& routine : std::exchange(_routines, {})) routine.Stop();

@@ -15,7 +15,9 @@ GameObject* objectBeingAddedTo = nullptr;
 
 GameObject::Adding::Adding(GameObject& object) : _outer(std::exchange(objectBeingAddedTo, &object)) {}
 
-GameObject::Adding::~Adding() { objectBeingAddedTo = _outer; }
+GameObject::Adding::~Adding() {
+    objectBeingAddedTo = _outer;
+}
 
 GameObject& GameObject::Adding::Object() {
     if (!objectBeingAddedTo) throw Base::InvalidOperationException("A component is made by GameObject::AddComponent");
@@ -63,11 +65,17 @@ GameObject& GameObject::AddChild(std::string name) {
     return ObjectStore::Current().Create(*_scene, &_transform, std::move(name));
 }
 
-GameObject& GameObject::Instantiate(const Template& build) { return _scene->Instantiate(build, &_transform); }
+GameObject& GameObject::Instantiate(const Template& build) {
+    return _scene->Instantiate(build, &_transform);
+}
 
-void GameObject::Destroy() { ObjectStore::Current().DestroyLater(*this); }
+void GameObject::Destroy() {
+    ObjectStore::Current().DestroyLater(*this);
+}
 
-void GameObject::DestroyNow() { ObjectStore::Current().DestroyNow(*this); }
+void GameObject::DestroyNow() {
+    ObjectStore::Current().DestroyNow(*this);
+}
 
 GameObject* GameObject::FindObject(std::string_view name, Search search) const {
     if (search == Search::ActiveOnly && !_activeInHierarchy) return nullptr;

@@ -30,11 +30,15 @@ std::vector<Component*> ComponentsOf(const std::vector<GameObject*>& objects) {
     return components;
 }
 
-std::vector<Transform*> Only(const GameObject& root) { return {&root.Transform()}; }
+std::vector<Transform*> Only(const GameObject& root) {
+    return {&root.Transform()};
+}
 
 }  // namespace
 
-ObjectStore::Batch::Batch() { Current()._openBatch = this; }
+ObjectStore::Batch::Batch() {
+    Current()._openBatch = this;
+}
 
 void ObjectStore::Batch::Close() {
     if (Current()._openBatch == this) Current()._openBatch = nullptr;
@@ -53,7 +57,9 @@ void ObjectStore::Batch::Wake() {
     for (Component* component : _components) component->Refresh();
 }
 
-ObjectStore& ObjectStore::Current() { return World::Current().Objects(); }
+ObjectStore& ObjectStore::Current() {
+    return World::Current().Objects();
+}
 
 GameObject& ObjectStore::Create(Scene& scene, Transform* parent, std::string name) {
     NoteChange();

@@ -12,7 +12,9 @@ namespace {
 /// Keeps the rounding of a float from costing a whole frame.
 constexpr double TimeTolerance = 1e-6;
 
-double Now(bool unscaled) { return unscaled ? Time().UnscaledNow() : Time().Now(); }
+double Now(bool unscaled) {
+    return unscaled ? Time().UnscaledNow() : Time().Now();
+}
 
 }  // namespace
 
@@ -90,7 +92,9 @@ void Routine::ResumeInnermost() {
     if (_frame.promise()._error) std::rethrow_exception(std::exchange(_frame.promise()._error, nullptr));
 }
 
-bool Routine::IsBetweenWaits() const { return !IsDone() && !Innermost().promise()._waiting; }
+bool Routine::IsBetweenWaits() const {
+    return !IsDone() && !Innermost().promise()._waiting;
+}
 
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(const Wait& wait) {
     if (wait.IsOver()) return {true};

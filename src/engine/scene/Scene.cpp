@@ -13,7 +13,9 @@ Scene::Scene(std::string name, std::unique_ptr<Engine::Container> container)
 
 Scene::~Scene() = default;
 
-GameObject& Scene::AddObject(std::string name) { return ObjectStore::Current().Create(*this, nullptr, std::move(name)); }
+GameObject& Scene::AddObject(std::string name) {
+    return ObjectStore::Current().Create(*this, nullptr, std::move(name));
+}
 
 GameObject& Scene::Instantiate(const Template& build, Transform* parent) {
     std::optional<ObjectStore::Batch> batch;

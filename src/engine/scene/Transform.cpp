@@ -20,7 +20,9 @@ Vector3 Unscale(Vector3 value, Vector3 scale, Vector3 fallback) {
 
 }  // namespace
 
-Base::Lifetime Transform::Existence() const { return _object.Existence(); }
+Base::Lifetime Transform::Existence() const {
+    return _object.Existence();
+}
 
 bool Transform::IsWithin(const Transform& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
@@ -53,7 +55,9 @@ Transform& Transform::SetLocalScale(Vector3 scale) {
     return *this;
 }
 
-Quaternion Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+Quaternion Transform::Rotation() const {
+    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+}
 
 Transform& Transform::SetPosition(Vector3 position) {
     return SetLocalPosition(_parent ? _parent->ToLocal(position) : position);
@@ -63,7 +67,9 @@ Transform& Transform::SetRotation(Quaternion rotation) {
     return SetLocalRotation(_parent ? _parent->Rotation().Inverse() * rotation : rotation);
 }
 
-Vector3 Transform::WorldScale() const { return _parent ? _parent->WorldScale() * _localScale : _localScale; }
+Vector3 Transform::WorldScale() const {
+    return _parent ? _parent->WorldScale() * _localScale : _localScale;
+}
 
 const Matrix& Transform::LocalToWorld() const {
     if (_stale) {
@@ -106,7 +112,9 @@ void Transform::MoveUnder(Transform* parent, Keeping keep) {
     _object.AfterParentChange(keep);
 }
 
-std::vector<Transform*>& Transform::Siblings() const { return _parent ? _parent->_children : _object.Scene()._roots; }
+std::vector<Transform*>& Transform::Siblings() const {
+    return _parent ? _parent->_children : _object.Scene()._roots;
+}
 
 void Transform::Invalidate() {
     // Everything under a stale transform is stale already.

@@ -47,18 +47,26 @@ World& World::Current() {
     return *currentWorld;
 }
 
-World* World::Find() { return currentWorld; }
+World* World::Find() {
+    return currentWorld;
+}
 
 Scene* World::FindScene(std::string_view name) const {
     const auto match = std::ranges::find(_scenes, name, &Scene::Name);
     return match == _scenes.end() ? nullptr : match->get();
 }
 
-void World::RegisterScene(std::string name, SceneRecipe recipe) { _recipes[std::move(name)] = std::move(recipe); }
+void World::RegisterScene(std::string name, SceneRecipe recipe) {
+    _recipes[std::move(name)] = std::move(recipe);
+}
 
-std::shared_ptr<SceneOperation> World::LoadScene(std::string name) { return Request(std::move(name), false); }
+std::shared_ptr<SceneOperation> World::LoadScene(std::string name) {
+    return Request(std::move(name), false);
+}
 
-std::shared_ptr<SceneOperation> World::UnloadScene(std::string name) { return Request(std::move(name), true); }
+std::shared_ptr<SceneOperation> World::UnloadScene(std::string name) {
+    return Request(std::move(name), true);
+}
 
 GameObject* World::FindObject(std::string_view name, Search search) const {
     for (const auto& scene : _scenes) {
@@ -73,7 +81,9 @@ bool World::SendMessage(std::string_view objectName, std::string_view name, cons
     return receiver != nullptr;
 }
 
-uint64_t World::HierarchyVersion() const { return _objects->Version(); }
+uint64_t World::HierarchyVersion() const {
+    return _objects->Version();
+}
 
 void World::RunFrame() {
     _host.BeginFrame();
@@ -134,7 +144,8 @@ bool World::IsReady(SceneOperation& operation) {
 
 void World::Load(const std::string& name) {
     // If installing throws, the scene stays, asleep: the project's container may refer to its objects by now.
-    Scene& scene = *_scenes.emplace_back(std::make_unique<Scene>(name, std::make_unique<Container>(&ProjectContainer())));
+    Scene& scene =
+        *_scenes.emplace_back(std::make_unique<Scene>(name, std::make_unique<Container>(&ProjectContainer())));
     ObjectStore::Batch batch;
     _recipes.at(name).Install(scene);
 

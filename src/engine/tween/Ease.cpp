@@ -8,7 +8,9 @@
 namespace Engine {
 namespace {
 
-float Mirrored(float t, float power) { return 1 - std::pow(1 - t, power); }
+float Mirrored(float t, float power) {
+    return 1 - std::pow(1 - t, power);
+}
 
 /// Pulls back by a tenth before it sets off.
 float Back(float t) {

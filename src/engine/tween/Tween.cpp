@@ -22,7 +22,9 @@ TweenNode& TweenDraft::Node() {
     return *_node;
 }
 
-TweenSettings& TweenDraft::Settings() { return Node().Settings; }
+TweenSettings& TweenDraft::Settings() {
+    return Node().Settings;
+}
 
 std::unique_ptr<TweenNode> TweenDraft::TakeNode() {
     Node();
@@ -36,9 +38,13 @@ Sequence& Sequence::Append(TweenDraft&& tween) & {
     return *this;
 }
 
-Sequence& Sequence::AppendInterval(float seconds) & { return Append(Tweens::DelayedCall(seconds, nullptr)); }
+Sequence& Sequence::AppendInterval(float seconds) & {
+    return Append(Tweens::DelayedCall(seconds, nullptr));
+}
 
-Sequence& Sequence::AppendCallback(Callback callback) & { return Append(Tweens::DelayedCall(0, std::move(callback))); }
+Sequence& Sequence::AppendCallback(Callback callback) & {
+    return Append(Tweens::DelayedCall(0, std::move(callback)));
+}
 
 Sequence& Sequence::Join(TweenDraft&& tween) & {
     Timeline().Join(tween.TakeNode());
@@ -54,6 +60,8 @@ Sequence& Sequence::InsertCallback(float time, Callback callback) & {
     return Insert(time, Tweens::DelayedCall(0, std::move(callback)));
 }
 
-SequenceNode& Sequence::Timeline() { return static_cast<SequenceNode&>(Node()); }
+SequenceNode& Sequence::Timeline() {
+    return static_cast<SequenceNode&>(Node());
+}
 
 }  // namespace Engine

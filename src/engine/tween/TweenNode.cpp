@@ -21,7 +21,9 @@ constexpr int64_t MostLoopsInOneStep = 1000;
 TweenPass::TweenPass(const RunningTween& tween, bool ownCallbacks, bool innerCallbacks)
     : _tween(tween), _epoch(tween.Epoch()), _ownCallbacks(ownCallbacks), _innerCallbacks(innerCallbacks) {}
 
-bool TweenPass::IsCancelled() const { return _tween.Epoch() != _epoch || !_tween.HasOwner(); }
+bool TweenPass::IsCancelled() const {
+    return _tween.Epoch() != _epoch || !_tween.HasOwner();
+}
 
 TweenPass TweenPass::ForChildren() const {
     TweenPass pass = *this;
@@ -100,9 +102,13 @@ void TweenNode::FinishLoop(const TweenPass& pass) {
 ValueNode::ValueNode(Base::Lifetime target, float duration, Begin begin)
     : _target(std::move(target)), _duration(std::max(duration, 0.0f)), _begin(std::move(begin)) {}
 
-void ValueNode::Show(double time, const TweenPass&) { Write(_duration > 0 ? static_cast<float>(time / _duration) : 1); }
+void ValueNode::Show(double time, const TweenPass&) {
+    Write(_duration > 0 ? static_cast<float>(time / _duration) : 1);
+}
 
-void ValueNode::ShowStart(const TweenPass&) { Write(0); }
+void ValueNode::ShowStart(const TweenPass&) {
+    Write(0);
+}
 
 void ValueNode::Write(float fraction) {
     if (!_target.IsAlive()) return;

@@ -13,7 +13,9 @@ RunningTween::RunningTween(std::unique_ptr<TweenNode> root, Base::Lifetime owner
 
 RunningTween::~RunningTween() = default;
 
-bool RunningTween::IsPlaying() const { return IsActive() && !_rewound && !_root->IsFinished(); }
+bool RunningTween::IsPlaying() const {
+    return IsActive() && !_rewound && !_root->IsFinished();
+}
 
 void RunningTween::Advance(float delta, float unscaledDelta) {
     if (!IsPlaying()) return;
@@ -48,7 +50,9 @@ void RunningTween::Restart() {
     _rewound = false;
 }
 
-void RunningTween::SetTimeScale(float scale) { _root->Settings.TimeScale = scale; }
+void RunningTween::SetTimeScale(float scale) {
+    _root->Settings.TimeScale = scale;
+}
 
 void RunningTween::Kill() {
     if (!IsActive()) return;
@@ -76,6 +80,8 @@ void TweenRunner::Advance(float delta, float unscaledDelta) {
     std::erase(_tweens, nullptr);
 }
 
-void TweenRunner::Clear() { std::exchange(_tweens, {}).clear(); }
+void TweenRunner::Clear() {
+    std::exchange(_tweens, {}).clear();
+}
 
 }  // namespace Engine

@@ -35,7 +35,8 @@ Tween RotateIn(const Space& space, Transform& target, Quaternion to, float secon
     return Custom(target.Existence(), seconds, [&space, &target, to](bool relative) -> Writer {
         const Quaternion from = (target.*space.Rotation)();
         const Quaternion end = relative ? from * to : to;
-        return [&space, &target, from, end](float progress) { (target.*space.SetRotation)(Slerp(from, end, progress)); };
+        return
+            [&space, &target, from, end](float progress) { (target.*space.SetRotation)(Slerp(from, end, progress)); };
     });
 }
 
@@ -95,9 +96,13 @@ Tween Scale(Transform& target, Vector3 to, float seconds) {
     return Property(target, &Transform::LocalScale, &Transform::SetLocalScale, to, seconds);
 }
 
-Tween Rotate(Transform& target, Quaternion to, float seconds) { return RotateIn(InWorld, target, to, seconds); }
+Tween Rotate(Transform& target, Quaternion to, float seconds) {
+    return RotateIn(InWorld, target, to, seconds);
+}
 
-Tween RotateLocal(Transform& target, Quaternion to, float seconds) { return RotateIn(InParent, target, to, seconds); }
+Tween RotateLocal(Transform& target, Quaternion to, float seconds) {
+    return RotateIn(InParent, target, to, seconds);
+}
 
 Tween Spin(Transform& target, Vector3 degrees, float seconds) {
     return Property(target, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles, degrees, seconds);

@@ -11,11 +11,12 @@
 namespace Testing {
 
 HostFixture::HostFixture() {
-    _consoleSubscription = Engine::Console::OnMessage().Subscribe([this](Engine::LogKind kind, const std::string& text) {
-        if (kind != Engine::LogKind::Error && kind != Engine::LogKind::Exception) return;
-        const std::lock_guard lock(_errorsMutex);
-        _errors.push_back(text);
-    });
+    _consoleSubscription =
+        Engine::Console::OnMessage().Subscribe([this](Engine::LogKind kind, const std::string& text) {
+            if (kind != Engine::LogKind::Error && kind != Engine::LogKind::Exception) return;
+            const std::lock_guard lock(_errorsMutex);
+            _errors.push_back(text);
+        });
     Restart();
 }
 
@@ -50,7 +51,9 @@ void HostFixture::StepFrames(int count) {
     for (int frame = 0; frame < count; ++frame) StepFrame();
 }
 
-void HostFixture::StepSeconds(double seconds) { StepFrames(Base::RoundToInt<int>(seconds / FrameSeconds)); }
+void HostFixture::StepSeconds(double seconds) {
+    StepFrames(Base::RoundToInt<int>(seconds / FrameSeconds));
+}
 
 bool HostFixture::StepUntil(const std::function<bool()>& condition, double timeoutSeconds) {
     constexpr int NetworkPatienceMilliseconds = 5;
