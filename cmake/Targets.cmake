@@ -35,10 +35,10 @@ function(skerrow_layer name)
     target_precompile_headers(skerrow_${name} REUSE_FROM skerrow_common_headers)
 endfunction()
 
-# skerrow_tests(LABEL FOLDERS ... USES layers... [LIBRARIES ...] [THREADS]) makes the program LABEL_tests.
-# THREADS marks tests that also run under the thread sanitizer.
+# skerrow_tests(LABEL FOLDERS ... USES layers... [LIBRARIES ...] [THREADS] [ASSETS]) makes the program LABEL_tests.
+# THREADS marks tests that also run under the thread sanitizer, and ASSETS those that need the baked assets.
 function(skerrow_tests label)
-    cmake_parse_arguments(PARSE_ARGV 1 tests "THREADS" "" "FOLDERS;USES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 tests "THREADS;ASSETS" "" "FOLDERS;USES;LIBRARIES")
     skerrow_find_sources(sources ${tests_FOLDERS})
     if(NOT sources)
         return()
@@ -47,6 +47,9 @@ function(skerrow_tests label)
     add_executable(${label}_tests ${sources})
     target_link_libraries(${label}_tests PRIVATE skerrow_support_base ${tests_USES} ${tests_LIBRARIES} GTest::gmock_main)
     target_precompile_headers(${label}_tests REUSE_FROM skerrow_test_headers)
+    if(tests_ASSETS)
+        add_dependencies(${label}_tests skerrow_assets)
+    endif()
     gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          TEST_PREFIX "${label}." TEST_LIST ${label}_names PROPERTIES TIMEOUT 300)
 

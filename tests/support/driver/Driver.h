@@ -7,38 +7,20 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Owner.h"
 #include "engine/input/Input.h"
 #include "engine/window/Application.h"
-#include "support/base/ManualClock.h"
-#include "support/base/TempFolder.h"
+#include "support/host/HostFixture.h"
 
 namespace Testing {
 
-/// Runs the real application without a display, a sixtieth of a second a frame, and plays it as a finger would.
+/// Runs the real application without a display, on the stepped clock, and plays it as a finger would.
 /// Screen points are pixels from the bottom left. Frames are not drawn unless `App().SetDrawing(true)` is called.
-class Driver {
+class Driver : public HostFixture {
 public:
-    static constexpr int FramesPerSecond = 60;
-
     /// The settings are made headless, and get a temporary data folder if they name none.
     explicit Driver(Engine::ApplicationSettings settings = {});
-    ~Driver();
 
     Engine::Application& App() const { return *_application; }
-    Engine::World& World() const { return Engine::World::Current(); }
-    ManualClock& Clock() { return _clock; }
-
-    /// Quits, and starts an empty application on the same data folder.
-    void Restart();
-
-    /// A new object in the active scene.
-    Engine::GameObject& AddObject(std::string name) const;
-
-    void Step(int frames = 1);
-    void StepSeconds(double seconds);
-    /// Steps until the condition holds; false if it still does not after that many seconds on the stepped clock.
-    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);
 
     // Each of these steps until the game has seen it.
     void Press(Engine::Vector2 point);
@@ -71,20 +53,14 @@ public:
     /// Writes screenshots/NAME.png in the build folder, and returns its path.
     std::filesystem::path SaveScreenshot(const std::string& name) const;
 
-    /// The errors and exceptions that the engine's console has logged since this was last called.
-    std::vector<std::string> TakeErrors();
-
     /// Runs before each frame. The stepped clock outruns real threads, so this is the place to let a peer catch up.
     std::function<void()> BeforeFrame;
 
 private:
-    struct ErrorLog;
+    void Start(const std::filesystem::path& dataFolder) override;
+    void RunFrame() override;
 
-    ManualClock _clock;
-    TempFolder _folder;
     Engine::ApplicationSettings _settings;
-    std::shared_ptr<ErrorLog> _errors;
-    Base::Owner _ties;
     std::unique_ptr<Engine::Application> _application;
 };
 

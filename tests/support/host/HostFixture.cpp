@@ -10,33 +10,36 @@
 
 namespace Testing {
 
-HostFixture::HostFixture() {
+HostFixture::HostFixture() : HostFixture(NotStarted{}) {
+    Restart();
+}
+
+HostFixture::HostFixture(NotStarted) {
     _consoleSubscription =
         Engine::Console::OnMessage().Subscribe([this](Engine::LogKind kind, const std::string& text) {
             if (kind != Engine::LogKind::Error && kind != Engine::LogKind::Exception) return;
             const std::lock_guard lock(_errorsMutex);
             _errors.push_back(text);
         });
-    Restart();
 }
 
 HostFixture::~HostFixture() = default;
 
 Engine::GameObject& HostFixture::AddObject(std::string name) {
-    return _world->PersistentScene().AddObject(std::move(name));
+    return World().PersistentScene().AddObject(std::move(name));
 }
 
 Engine::Scene& HostFixture::LoadScene(const std::string& name, std::function<void(Engine::Scene&)> install) {
-    _world->RegisterScene(name, {.Install = std::move(install)});
-    const auto load = _world->LoadScene(name);
+    World().RegisterScene(name, {.Install = std::move(install)});
+    const auto load = World().LoadScene(name);
     if (!StepUntil([&] { return load->IsDone(); }) || load->HasFailed()) {
         throw Base::InvalidOperationException("The scene " + name + " did not load");
     }
-    return *_world->FindScene(name);
+    return *World().FindScene(name);
 }
 
 void HostFixture::UnloadScene(const std::string& name) {
-    const auto unload = _world->UnloadScene(name);
+    const auto unload = World().UnloadScene(name);
     if (!StepUntil([&] { return unload->IsDone(); }) || unload->HasFailed()) {
         throw Base::InvalidOperationException("The scene " + name + " did not unload");
     }
@@ -44,7 +47,7 @@ void HostFixture::UnloadScene(const std::string& name) {
 
 void HostFixture::StepFrame(double seconds) {
     _clock.AdvanceSeconds(seconds);
-    _world->RunFrame();
+    RunFrame();
 }
 
 void HostFixture::StepFrames(int count) {
@@ -59,7 +62,7 @@ bool HostFixture::StepUntil(const std::function<bool()>& condition, double timeo
     constexpr int NetworkPatienceMilliseconds = 5;
     for (double waited = 0; !condition(); waited += FrameSeconds) {
         if (waited >= timeoutSeconds) return false;
-        _host->Http().WaitForActivity(NetworkPatienceMilliseconds);
+        Host().Http().WaitForActivity(NetworkPatienceMilliseconds);
         std::this_thread::sleep_for(std::chrono::microseconds(500));
         StepFrame();
     }
@@ -67,13 +70,17 @@ bool HostFixture::StepUntil(const std::function<bool()>& condition, double timeo
 }
 
 void HostFixture::Restart() {
-    _world.reset();
-    _host.reset();
-    _host.emplace(Engine::HostSettings{.DataPath = _folder.Path()});
-    _host->SetUrlOpener([this](const std::string& url) {
+    Start(_folder.Path());
+    Host().SetUrlOpener([this](const std::string& url) {
         OpenedUrls.push_back(url);
         return true;
     });
+}
+
+void HostFixture::Start(const std::filesystem::path& dataFolder) {
+    _world.reset();
+    _host.reset();
+    _host.emplace(Engine::HostSettings{.DataPath = dataFolder});
     _world.emplace(*_host);
 }
 

@@ -22,11 +22,11 @@ public:
     static constexpr double FrameSeconds = 1.0 / 60;
 
     HostFixture();
-    ~HostFixture();
+    virtual ~HostFixture();
 
-    Engine::Host& Host() { return *_host; }
-    Engine::World& World() { return *_world; }
-    Engine::Container& Project() { return _world->ProjectContainer(); }
+    Engine::Host& Host() const { return Engine::Host::Current(); }
+    Engine::World& World() const { return Engine::World::Current(); }
+    Engine::Container& Project() { return World().ProjectContainer(); }
     ManualClock& Clock() { return _clock; }
 
     /// An object in the scene that is always there; its components are injected from `Project()`.
@@ -61,7 +61,16 @@ public:
     /// Links are noted here, and never opened.
     std::vector<std::string> OpenedUrls;
 
+protected:
+    /// For a fixture that brings its own host and world, and calls `Restart` to start them.
+    struct NotStarted {};
+    explicit HostFixture(NotStarted);
+
 private:
+    /// Ends the host and the world, if there are any, and makes new ones.
+    virtual void Start(const std::filesystem::path& dataFolder);
+    virtual void RunFrame() { _world->RunFrame(); }
+
     ManualClock _clock;
     TempFolder _folder;
     std::mutex _errorsMutex;
