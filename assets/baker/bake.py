@@ -5,7 +5,7 @@ import os
 from collections import defaultdict
 from concurrent.futures import ThreadPoolExecutor
 
-from . import atlas, fonts, islands, sprites
+from . import atlas, fonts, islands, score, sounds, sprites
 from .common import SOURCES, BakeError
 
 
@@ -57,7 +57,8 @@ def bake(output):
     font_paths = _publish(output, "fonts", fonts.files())
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         manifest = _bake_pictures(output, pool)
-        sound_files = {}
+        clips = list(score.find())
+        sound_files = {clip.name: file for clip, file in zip(clips, pool.map(sounds.bake, clips))}
     manifest |= {"fonts": font_paths, "sounds": _publish(output, "sounds", sound_files)}
     _write(output / "islands.json", (SOURCES / "islands.json").read_bytes())
     _write(output / "manifest.json", json.dumps(manifest, sort_keys=True).encode())

@@ -6,8 +6,11 @@ The drawing is in SVG's sense, y downwards, with the middle of the lawn at the o
 import math
 import random
 
-WIDTH, ABOVE, BELOW = 1040, 350, 640
+from . import colours
+
+WIDTH, ABOVE, BELOW = 1040, 350, 660
 _RADIUS_X, _RADIUS_Y = 480, 245
+_COLOURS = ("top", "turf", "soil", "rock", "path", "water", "plant")
 _SAMPLES = 96
 _TERRACE_HEIGHT = 46
 
@@ -68,7 +71,7 @@ class _Painter:
         yield _shape(self._edge, "$soil", drop=62)
         yield _shape(self._edge, "$soil", drop=30)
         yield from self._hangings()
-        yield from self._turf(self._edge, 2)
+        yield from self._turf()
         yield from self._lawn()
         yield from self._far_edge()
         if self._terrace:
@@ -109,13 +112,14 @@ class _Painter:
             x, y = self._edge[sample + self._chance.randint(-2, 2)]
             yield _part(self._style["hanging"], x, y + 34, self._between(0.8, 1.2))
 
-    def _turf(self, edge, step):
+    def _turf(self):
         """The lawn's thickness, spilling over the soil in scallops."""
-        near = edge[2 : _SAMPLES // 2 - 1 : step]
+        edge = self._edge
+        near = edge[2 : _SAMPLES // 2 - 1 : 2]
         drips = [(x, y + 14, 16 + abs(y) * self._between(0.04, 0.085), self._between(20, 32)) for x, y in near]
         yield from (_ellipse(x, y + 9, width, height, "$soil-22") for x, y, width, height in drips)
-        yield _shape(edge, "$top-20", 6, drop=20)
-        yield from (_ellipse(*drip, "$top-20") for drip in drips)
+        yield _shape(edge, "$turf", 6, drop=20)
+        yield from (_ellipse(*drip, "$turf") for drip in drips)
         yield _shape(edge, "$top+30", 6)
         yield _shape([(x * 0.988, y * 0.985 - 3) for x, y in edge], "$top")
 
@@ -136,8 +140,8 @@ class _Painter:
         yield _shape(edge, "$top-14", 16, drop=_TERRACE_HEIGHT + 12)
         for drop, colour in ((_TERRACE_HEIGHT + 6, "$soil-14"), (_TERRACE_HEIGHT - 6, "$soil"), (20, "$soil")):
             yield _shape(edge, colour, drop=drop)
-        yield _shape(edge, "$top-18", 8, drop=14)
-        yield from (_ellipse(along, across + 14, 19, 14, "$top-18") for along, across in edge[4 : _SAMPLES // 2 - 2 : 4])
+        yield _shape(edge, "$turf", 8, drop=14)
+        yield from (_ellipse(along, across + 14, 19, 14, "$turf") for along, across in edge[4 : _SAMPLES // 2 - 2 : 4])
         yield _shape(edge, "$top+34", 8)
         yield _shape(edge, "$top+12", drop=-2)
 
@@ -152,7 +156,7 @@ class _Painter:
                     y += self._between(-6, 6)
                     yield _ellipse(x, y + 3, 17, 9, "$path-18") + _ellipse(x, y, 17, 9, "$path")
         for x, y, radius in self._plots:
-            yield _ellipse(x, y - 3, radius + 5, radius * 0.38 + 3, "$top-10") + _ellipse(x, y, radius, radius * 0.38, "$path")
+            yield f'<g opacity=".45">{_ellipse(x, y, radius, radius * 0.38, "$path")}</g>'
 
     def _water(self, x, y, radius):
         yield _ellipse(x, y, radius + 9, radius * 0.46 + 7, "$path+20")
@@ -188,6 +192,7 @@ class _Painter:
 def drawing(island, ground):
     """Returns the body as SVG text. The island's "body" overrides the "ground" of its theme."""
     style = ground | island["body"]
-    colours = " ".join(f"{name}={style[name]}" for name in ("top", "soil", "rock", "path", "water", "plant"))
+    style.setdefault("turf", colours.tone(style["top"], -20))
+    variables = " ".join(f"{name}={style[name]}" for name in _COLOURS)
     layers = "".join(_Painter(island, style).layers())
-    return f'<svg viewBox="{-WIDTH / 2} {-ABOVE} {WIDTH} {ABOVE + BELOW}" vars="{colours}">{layers}</svg>'
+    return f'<svg viewBox="{-WIDTH / 2} {-ABOVE} {WIDTH} {ABOVE + BELOW}" vars="{variables}">{layers}</svg>'

@@ -9,7 +9,7 @@ from . import cache, fonts
 from .common import BakeError, run
 
 _VERSION = cache.code_version(__file__)
-_SHADOW = (31, 37, 71, 58)
+_SHADOW = (60, 40, 70, 52)
 
 
 def rasterise(document, width, height):
@@ -29,11 +29,12 @@ def _stand(figure, size, pivot):
     figure = figure.crop(figure.getbbox())
     width, height = size
     ground = round(height * (1 - pivot[1]))
-    shadow_width = min(width - 2, round(figure.width * 0.8 + width * 0.14))
+    left, _, right, _ = figure.crop((0, figure.height * 4 // 5, *figure.size)).getbbox()
+    shadow_width = min(width - 2, round((right - left) * 0.85 + figure.width * 0.3))
     shadow = _contact_shadow(shadow_width, min(2 * (height - ground - 1), shadow_width // 4))
     picture = Image.new("RGBA", size)
     picture.alpha_composite(shadow, ((width - shadow.width) // 2, ground - shadow.height // 2))
-    feet = ground + shadow.height // 6
+    feet = ground + shadow.height // 4
     picture.alpha_composite(figure, ((width - figure.width) // 2, max(0, feet - figure.height)))
     return picture
 
