@@ -1,10 +1,12 @@
 #include "engine/window/Window.h"
 
 #include <algorithm>
-#include <string_view>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "base/Exception.h"
 #include "engine/host/Host.h"
@@ -18,10 +20,23 @@ constexpr int SmallestWidth = 240;
 constexpr int SmallestHeight = 400;
 constexpr int RoomForTitleBar = 48;
 
-// Without a display SDL quietly picks a driver that shows nothing. That is right only if the user asked for it.
-bool FellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+// Left to itself, SDL would quietly fall back on a driver that shows nothing.
+const char* ChooseVideoDriver(Window::Kind kind) {
+    if (kind == Window::Kind::Offscreen) return "offscreen";
+    if (const char* asked = SDL_getenv("SDL_VIDEODRIVER")) return asked;
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
+// Graphics drivers hold memory in globals, which would be lost each time that closing a window unloaded them.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 void ShrinkToFitDisplay(int& width, int& height) {
@@ -38,13 +53,9 @@ Window::Window(Kind kind, const std::string& title, int width, int height) : _ki
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kind == Kind::Offscreen ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER"),
-                            SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, ChooseVideoDriver(kind), SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("There is no display: ") + SDL_GetError());
-    if (kind == Kind::OnDisplay) {
-        if (FellBackToNoDisplay()) Fail("There is no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
-        ShrinkToFitDisplay(width, height);
-    }
+    if (kind == Kind::OnDisplay) ShrinkToFitDisplay(width, height);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -92,6 +103,7 @@ void Window::Fail(const std::string& problem) {
 }
 
 void Window::Close() {
+    KeepLibrariesLoaded();
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_Quit();

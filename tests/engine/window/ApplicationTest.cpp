@@ -1,0 +1,112 @@
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+#include <gmock/gmock.h>
+#include <imgui.h>
+
+#include "engine/render/Stage.h"
+#include "engine/ui/Ui.h"
+#include "engine/window/Application.h"
+#include "engine/window/GuiPanel.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+// Each run has a process of its own, for the sake of its environment and its signal handlers.
+class Running : public testing::Test {
+protected:
+    Running() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+
+    static int Run(const char* videoDriver, const std::filesystem::path& assets = {}) {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
+        if (videoDriver) setenv("SDL_VIDEODRIVER", videoDriver, 1);
+        TempFolder data;
+        return Application::Run({.Host = {.DataPath = data.Path()}, .AssetsFolder = assets}, [](World& world) {
+            Scene& scene = world.PersistentScene();
+            scene.Follow(world.OnDraw, [] {
+                if (Time().FrameCount() == 3) std::raise(SIGTERM);
+            });
+            scene.Follow(Host::Current().OnQuit, [] { std::cerr << "Goodbye\n"; });
+        });
+    }
+};
+
+TEST_F(Running, EndsCleanlyOnASignal) {
+    EXPECT_EXIT(std::exit(Run("offscreen")), testing::ExitedWithCode(0), "Goodbye");
+}
+
+TEST_F(Running, SaysInOneLineWhyItCannotStart) {
+    const auto failure = testing::ExitedWithCode(1);
+    EXPECT_EXIT(std::exit(Run(nullptr)), failure, "^There is no display[^\n]*\n$");
+    EXPECT_EXIT(std::exit(Run("dummy")), failure, "^OpenGL ES 3 is not available[^\n]*\n$");
+    EXPECT_EXIT(std::exit(Run("offscreen", "/nowhere")), failure, "^The assets are missing[^\n]*\n$");
+}
+
+class Panel : public GuiPanel {
+public:
+    int Clicks = 0;
+
+private:
+    Rect Frame(Vector2 screen) const override { return {0, 0, screen.X, screen.Y / 2}; }
+
+    void DrawGui() override {
+        ImGui::BeginGroup();
+        if (ImGui::Button("Throw", {280, 100})) {
+            ++Clicks;
+            throw std::runtime_error("Test fault");
+        }
+        ImGui::EndGroup();
+    }
+};
+
+class Playing : public testing::Test, public Stage {
+protected:
+    Canvas& Screen = Ui::AddCanvas(Play.AddObject("Ui"), "Canvas", Eye);
+};
+
+TEST_F(Playing, AnOpenDeveloperPanelIsDrawnTakesItsTapsAndSurvivesAnException) {
+    Eye.SetClearColor(Color::White);
+    int gameClicks = 0;
+    Screen.Follow(Ui::AddHitArea(Screen, "Game").OnClick, [&] { ++gameClicks; });
+    auto& panel = Add<Panel>({});
+    panel.SetOpen(true);
+    Play.StepFrames(2);
+    EXPECT_THAT(PixelAt(0, 0.5f), Shows(Color{0.25f, 0.25f, 0.25f}));
+
+    Play.TapAt({50, 80});
+    EXPECT_EQ(std::pair(panel.Clicks, gameClicks), std::pair(1, 0));
+    EXPECT_THAT(Play.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Test fault")));
+    Play.TapAt({50, 20});
+    panel.SetOpen(false);
+    Play.TapAt({50, 80});
+    EXPECT_EQ(std::pair(panel.Clicks, gameClicks), std::pair(1, 2));
+    EXPECT_THAT(PixelAt(0, 0.5f), Shows(Color::White));
+}
+
+TEST_F(Playing, TheDriverFindsAndTapsOnlyWhatAPlayerCouldSee) {
+    std::vector<std::string> heard;
+    for (const float y : {-500.0f, 500.0f}) {
+        auto& popup = Ui::AddRect(Screen, y < 0 ? "Lower" : "Upper", Place::Center({600, 300}, {0, y}));
+        auto& button = Ui::AddHitArea(popup, "Close");
+        Ui::AddText(button, "Caption", "<size=90>OK", 60, {});
+        Screen.Follow(button.OnClick, [&heard, name = popup.Object().Name()] { heard.push_back(name); });
+    }
+    Screen.Follow(Host::Current().OnBack, [&] { heard.push_back("Back"); });
+    Play.StepFrame();
+
+    Play.Tap("Upper/Close");
+    Play.TapText("OK");
+    Play.Get("Lower").AddComponent<CanvasGroup>().SetAlpha(0);
+    Play.TapText("OK");
+    Play.PressKey(Key::Escape);
+    EXPECT_THAT(heard, testing::ElementsAre("Upper", "Lower", "Upper", "Back"));
+    Play.Get("Upper").SetActive(false);
+    EXPECT_EQ(Play.Find("Upper/Close"), nullptr);
+    EXPECT_THAT(Play.VisibleTexts(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Testing
