@@ -59,8 +59,9 @@ void TestControl::OnSignUp(std::function<void(Player&)> change) {
 }
 
 void TestControl::Attack(PlayerId attacker, PlayerId victim) {
-    if (!Strike(_world, attacker, victim, NewsKind::Attack, Now()))
+    if (!Strike(_world, attacker, victim, NewsKind::Attack, Now())) {
         throw std::logic_error("The victim has no decor standing");
+    }
     _world.Players.Commit();
 }
 

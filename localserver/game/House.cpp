@@ -31,8 +31,9 @@ constexpr Resident Residents[] = {
 /// All but the last slot: a whole island would be left behind.
 Decors NearlyWhole(int islandIndex) {
     Decors decors;
-    for (int slot = 0; slot < IslandAt(islandIndex).Slots - 1; ++slot)
+    for (int slot = 0; slot < IslandAt(islandIndex).Slots - 1; ++slot) {
         decors.push_back(1 + (islandIndex + slot) % SkinCount);
+    }
     return decors;
 }
 

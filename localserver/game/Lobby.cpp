@@ -126,8 +126,9 @@ void Lobby::Withdraw(PlayerId id) {
 }
 
 void Lobby::Tick() {
-    if (_waiter && _world.Scripted.BotsTakeSeats && Uptime() - _waiter->Since >= WaitForPeople)
+    if (_waiter && _world.Scripted.BotsTakeSeats && Uptime() - _waiter->Since >= WaitForPeople) {
         StartBotGame(_waiter->Id);
+    }
     TickInvitations();
     std::erase_if(_matches, [](const auto& match) { return match->IsOver(); });
     for (const auto& match : _matches) match->Tick();

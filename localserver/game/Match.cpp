@@ -132,8 +132,9 @@ Frame Match::Describe(const Move& move, const MoveResult& result, bool isAutomat
     if (move.Kind == Move::Type::Throw) {
         return reply.Seal(Wire::CreateThrowCardResponseDirect(reply, isOwn ? &move.Thrown : nullptr, turn));
     }
-    if (move.Kind == Move::Type::Pass)
+    if (move.Kind == Move::Type::Pass) {
         return reply.Seal(Wire::CreatePassResponse(reply, result.Drawn, isAutomatic, turn));
+    }
     return reply.Seal(Wire::CreateClaimSkerrowResponseDirect(reply, &result.Disclosed, &result.Taken,
                                                              static_cast<int>(result.Taken.size()), turn));
 }

@@ -68,8 +68,9 @@ void RefillCounters(World& world, PlayerId id) {
     const Instant now = Now();
     const Player& player = world.Players.Get(id);
     if (player.Starts.IsDue(Economy::StartRefill, now)) world.Players.Edit(id).Starts.Refill(Economy::StartRefill, now);
-    if (player.Revenges.IsDue(Economy::RevengeRefill, now))
+    if (player.Revenges.IsDue(Economy::RevengeRefill, now)) {
         world.Players.Edit(id).Revenges.Refill(Economy::RevengeRefill, now);
+    }
 }
 
 void ReportCounters(World& world, Session& session) {

@@ -11,8 +11,9 @@ constexpr std::uint32_t LongestRequest = 4096;
 
 std::uint32_t ReadLength(std::string_view bytes) {
     std::uint32_t length = 0;
-    for (std::size_t i = 0; i < PrefixSize; ++i)
+    for (std::size_t i = 0; i < PrefixSize; ++i) {
         length |= std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << (8 * i);
+    }
     return length;
 }
 

@@ -61,8 +61,9 @@ Move ChooseBotMove(const SeatView& view, Dice& dice) {
     if (held > 0) return ThrowRank(view.Hand, view.Rank, dice);
 
     const bool couldBeBelieved = view.Hand.size() > 1 && view.PileSize <= SuitCount;
-    if (couldBeBelieved && dice.Chance(BluffPercent))
+    if (couldBeBelieved && dice.Chance(BluffPercent)) {
         return Move::Throw({LoneliestCard(view.Hand, view.Rank)}, view.Rank);
+    }
     return Move::Pass();
 }
 

@@ -46,8 +46,9 @@ private:
 std::optional<std::string_view> HeaderOf(std::string_view head, std::string_view name) {
     for (const std::string_view line : Base::Split(head, '\n')) {
         const std::size_t colon = line.find(':');
-        if (colon != line.npos && Base::EqualsIgnoreCase(line.substr(0, colon), name))
+        if (colon != line.npos && Base::EqualsIgnoreCase(line.substr(0, colon), name)) {
             return Base::Trim(line.substr(colon + 1));
+        }
     }
     return std::nullopt;
 }

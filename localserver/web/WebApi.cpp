@@ -110,8 +110,9 @@ HttpResponse ListGameServers(const Call& call) {
 
 HttpResponse Rename(const Call& call) {
     std::string name = call.Body().at("nickname");
-    if (name.empty() || Base::CodePointCount(name) > LongestNickname)
+    if (name.empty() || Base::CodePointCount(name) > LongestNickname) {
         return Fail(400, "The nickname is empty or too long");
+    }
     call.State.Players.Edit(call.Caller).Name = std::move(name);
     return {204};
 }

@@ -101,8 +101,10 @@ const Wire::Response& BareClient::Next() {
     for (;;) {
         const Wire::Response& response = NextOfAny();
         const Code code = response.response_data_type();
-        if (code != Code::StartTimerResponse && code != Code::RevengeTimerResponse && code != Code::FriendStatusChange)
+        if (code != Code::StartTimerResponse && code != Code::RevengeTimerResponse &&
+            code != Code::FriendStatusChange) {
             return response;
+        }
     }
 }
 
@@ -122,8 +124,9 @@ std::vector<int> BareClient::Drain() {
     Socket.ReadOnce();
     Send(Ask::CreatePingRequestDirect, "");
     std::vector<int> codes;
-    for (Code code; (code = NextOfAny().response_data_type()) != Code::PingResponse;)
+    for (Code code; (code = NextOfAny().response_data_type()) != Code::PingResponse;) {
         codes.push_back(static_cast<int>(code));
+    }
     return codes;
 }
 

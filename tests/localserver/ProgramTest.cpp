@@ -26,8 +26,9 @@ public:
         if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        for (const int output : {STDOUT_FILENO, STDERR_FILENO})
+        for (const int output : {STDOUT_FILENO, STDERR_FILENO}) {
             posix_spawn_file_actions_adddup2(&actions, ends[1], output);
+        }
 
         const fs::path path = fs::read_symlink("/proc/self/exe").replace_filename("skerrow-localserver");
         const std::string port = std::to_string(httpPort);
@@ -83,8 +84,9 @@ TEST(Program, KeepsWhatItAnsweredWhenKilledAndStoresNoToken) {
     for (const fs::directory_entry& file : fs::directory_iterator(dataDir)) {
         EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
         const std::string content = Base::ReadFile(file).value();
-        for (const std::string& token : {account.Token, account.IdentifyToken})
+        for (const std::string& token : {account.Token, account.IdentifyToken}) {
             EXPECT_EQ(content.find(token), content.npos);
+        }
     }
 
     Program second(dataDir, first.HttpPort);

@@ -12,8 +12,9 @@ TEST_F(Sessions, ALoginIsFollowedByBothTimersAndGivesWhatTheTutorialNeeds) {
     client.Send(Ask::CreateAuthenticateRequestDirect, "Ann", account.IdentifyToken.c_str());
     client.ExpectFailure(100);
 
-    for (const char& byte : Encode(Ask::CreateAuthenticateRequestDirect, "Ann", account.Token.c_str()))
+    for (const char& byte : Encode(Ask::CreateAuthenticateRequestDirect, "Ann", account.Token.c_str())) {
         client.Socket.Write({&byte, 1});
+    }
     EXPECT_THAT(client.Drain(), ElementsAre(100, 120, 121));
 
     const auto& login = client.Latest<Wire::AuthenticateResponse>();
