@@ -41,11 +41,17 @@ struct Cuts {
         const float fit = rim > std::abs(length) ? std::abs(length) / rim : 1;
         const float scale = std::copysign(borderScale * fit, length);
         Places = {start, start + low * scale, start + length - high * scale, start + length};
-        Fractions = {0, low / natural, 1 - high / natural, 1};
+
+        // A middle that has to shrink is cropped instead: squeezed, it would be read from a blurred mipmap.
+        const float crop = std::max(natural - std::abs(length) / borderScale, 0.0f);
+        const float trim = std::min(crop, natural - low - high) / 2;
+        Starts = {0, (low + trim) / natural, 1 - high / natural};
+        Ends = {low / natural, 1 - (high + trim) / natural, 1};
     }
 
     std::array<float, 4> Places;
-    std::array<float, 4> Fractions;
+    std::array<float, 3> Starts;
+    std::array<float, 3> Ends;
 };
 
 // The determinant of x, y and w tells the winding even of a triangle that reaches behind the camera.
@@ -131,8 +137,7 @@ void DrawList::AddSliced(const Material& material, const Rect& rect, float borde
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const Rect cell = Rect::Between({across.Places[x], up.Places[y]}, {across.Places[x + 1], up.Places[y + 1]});
-            const Rect part =
-                Rect::Between({across.Fractions[x], up.Fractions[y]}, {across.Fractions[x + 1], up.Fractions[y + 1]});
+            const Rect part = Rect::Between({across.Starts[x], up.Starts[y]}, {across.Ends[x], up.Ends[y]});
             if (cell.Width != 0 && cell.Height != 0) end = std::ranges::copy(QuadOf(cell, part), end).out;
         }
     }

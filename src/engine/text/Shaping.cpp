@@ -18,6 +18,10 @@ using RichText::Symbol;
 constexpr float PictureHeight = 1.1f;
 constexpr float PictureMargin = 0.06f;
 
+/// The display font is set tightly; this much more air, in em, keeps outlined letters and words apart.
+constexpr float LetterAir = 0.02f;
+constexpr float WordAir = 0.07f;
+
 const Font& FallbackFont() {
     static const Font font(Assets::FontFile("fallback"));
     return font;
@@ -61,13 +65,16 @@ void AddGlyphs(std::span<const Symbol> run, std::vector<TextPiece>& pieces) {
     const Font& font = FontFor(characters.front());
     for (const ShapedGlyph& glyph : font.Shape(characters)) {
         const Symbol& symbol = run[glyph.Character];
+        const bool space = symbol.Character == U' ';
+        const bool airy = &font == &DisplayFont() && glyph.Advance > 0;
+        const float air = airy ? (space ? WordAir : LetterAir) : 0;
         const Rect field = font.FieldBounds(glyph.Id);
-        pieces.push_back({.Is = symbol.Character == U' ' ? TextPiece::Kind::Space : TextPiece::Kind::Ink,
+        const Vector2 corner = field.Min() + glyph.Offset + Vector2{air / 2, 0};
+        pieces.push_back({.Is = space ? TextPiece::Kind::Space : TextPiece::Kind::Ink,
                           .Offset = symbol.Offset,
                           .Size = symbol.Size,
-                          .Advance = glyph.Advance * symbol.Size,
-                          .Bounds = Rect::Between((field.Min() + glyph.Offset) * symbol.Size,
-                                                  (field.Max() + glyph.Offset) * symbol.Size),
+                          .Advance = (glyph.Advance + air) * symbol.Size,
+                          .Bounds = Rect::Between(corner * symbol.Size, (corner + field.Size()) * symbol.Size),
                           .RightToLeft = glyph.RightToLeft,
                           .Fill = symbol.Fill,
                           .Font = &font,

@@ -66,7 +66,7 @@ Vector2 SizeOf(std::span<const Line> lines) {
 
 /// The largest scale, in small steps, at which the wrapped text fits with its words whole.
 float ScaleToWrap(std::span<const TextPiece> pieces, Vector2 room) {
-    constexpr float Smallest = 0.3f;
+    constexpr float Smallest = 0.1f;
     constexpr float Step = 0.95f;
     float scale = 1;
     for (; scale > Smallest; scale *= Step) {

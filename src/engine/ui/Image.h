@@ -17,6 +17,8 @@ class Image : public Graphic {
 public:
     explicit Image(Engine::Sprite sprite = {});
 
+    Image& SetColor(Engine::Color color) { return static_cast<Image&>(Graphic::SetColor(color)); }
+
     const Engine::Sprite& Sprite() const { return _sprite; }
     Image& SetSprite(Engine::Sprite sprite);
     /// Shows all of a texture, such as an avatar or what a camera sees; null for none.

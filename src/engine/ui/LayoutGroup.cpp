@@ -28,6 +28,12 @@ bool IsIgnored(const GameObject& object) {
     return item && item->IsIgnored();
 }
 
+bool IsPlacedByGroup(const GameObject& object) {
+    const Transform* parent = object.Transform().Parent();
+    const auto* group = parent ? parent->Object().FindComponent<LayoutGroup>() : nullptr;
+    return group && group->IsEnabled() && object.IsActive() && !IsIgnored(object);
+}
+
 }  // namespace
 
 LayoutGroup::LayoutGroup(Axis direction, const LayoutOptions& options) : _direction(direction), _options(options) {
@@ -60,8 +66,10 @@ void LayoutGroup::Invalidate() {
     stale = true;
 }
 
-void LayoutGroup::Rebuild(GameObject& root) {
-    std::vector<LayoutGroup*> below = root.FindAllInChildren<LayoutGroup>();
+void LayoutGroup::Rebuild(GameObject& object) {
+    if (IsPlacedByGroup(object)) return Rebuild(object.Transform().Parent()->Object());
+
+    std::vector<LayoutGroup*> below = object.FindAllInChildren<LayoutGroup>();
     std::erase_if(below, [](const LayoutGroup* group) { return !group->IsEnabled(); });
     for (const LayoutGroup* group : below) {
         for (const Member& member : group->Members(Axis::X)) member.Child->ForgetSlots();
@@ -104,7 +112,7 @@ std::optional<Extent> LayoutGroup::Measure(Axis axis) const {
 
 void LayoutGroup::Arrange(Axis axis) {
     const std::vector<Member> members = Members(axis);
-    if (Fits(axis) && !IsPlacedByParent()) {
+    if (Fits(axis) && !IsPlacedByGroup(Object())) {
         Vector2 size = RectTransform().Size();
         size[axis] = Total(members, axis).Preferred + Padding(axis);
         RectTransform().SetSize(size);
@@ -181,12 +189,6 @@ Extent LayoutGroup::Total(const std::vector<Member>& members, Axis axis) const {
 
 float LayoutGroup::Padding(Axis axis) const {
     return (_options.Padding.Low() + _options.Padding.High())[axis];
-}
-
-bool LayoutGroup::IsPlacedByParent() const {
-    const Engine::Transform* parent = Transform().Parent();
-    const auto* group = parent ? parent->Object().FindComponent<LayoutGroup>() : nullptr;
-    return group && group->IsEnabled() && !IsIgnored(Object());
 }
 
 float LayoutGroup::Start(Axis axis, float spare) const {

@@ -53,7 +53,7 @@ private:
         float Scale;
     };
 
-    static void Rebuild(GameObject& root);
+    static void Rebuild(GameObject& object);
     static void ArrangeAll(const std::vector<LayoutGroup*>& parentsFirst);
     static Extent WishOf(Engine::RectTransform& child, Axis axis);
 
@@ -65,7 +65,6 @@ private:
     Extent Total(const std::vector<Member>& members, Axis axis) const;
     bool Fits(Axis axis) const { return axis == Axis::X ? _options.FitsWidth : _options.FitsHeight; }
     float Padding(Axis axis) const;
-    bool IsPlacedByParent() const;
     float Start(Axis axis, float spare) const;
 
     Axis _direction;

@@ -64,7 +64,7 @@ public:
     /// Null if the parent object has no rectangle.
     RectTransform* ParentRect() const;
 
-    /// Lays out this object and all below it now, active or not, instead of before the frame is drawn.
+    /// Lays out this object, all below it and the groups that place it, at once and even while they are inactive.
     void RebuildLayout();
 
     Base::Event<> OnSizeChange;

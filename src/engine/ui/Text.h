@@ -28,6 +28,8 @@ public:
     /// The characters that are shown, without tags.
     std::string PlainText() const;
 
+    Text& SetColor(Engine::Color color) { return static_cast<Text&>(Graphic::SetColor(color)); }
+
     /// The height of an em, in the units of the rectangle.
     float FontSize() const { return _fontSize; }
     Text& SetFontSize(float size);

@@ -51,6 +51,7 @@ bool IsFadedOut(const Text& label) {
 }
 
 bool IsVisible(const Text& label) {
+    if (label.Content().empty()) return false;
     if (!label.IsActiveAndEnabled() || IsFadedOut(label) || label.Transform().WorldScale().X == 0) return false;
     const auto point = FindScreenPoint(label.Object());
     return point && Rect::Between({}, Host::Current().Screen().Size()).Contains(*point);
