@@ -9,7 +9,7 @@
 /// The game's log, kept in files in the data folder. Any thread may use it; it does nothing until it is initialised.
 namespace Skerrow::Systems::Logging::Logger {
 
-/// Needs a host. Does nothing when the logger is already running.
+/// For the main thread, once there is a host. Does nothing when the logger is already running.
 void Initialize();
 /// Writes what is still buffered and stops the logger, which can then be initialised anew.
 void Shutdown();
