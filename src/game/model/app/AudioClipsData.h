@@ -9,7 +9,10 @@
 
 namespace Skerrow::Game::Models::Data {
 
-NAMED_ENUM(AudioClipType, None, MainMenuMusic, InGameMusic, Button, Fireworks, GameEnd, Close, Pass, Timeout, BottomButton, SkerrowMeter, CardThrow, CardDraw, SkerrowCardReceive, Attack, ShovelFlight, StartButton, CancelButton, Construction, ConstructionComplete, SkerrowMeterRewardGain, ShovelContact, CoinGain, GiftBoxRewardGain, IslandSwipe, NotEnoughResource, PassDrawCard, StarGain);
+NAMED_ENUM(AudioClipType, None, MainMenuMusic, InGameMusic, Button, Fireworks, GameEnd, Close, Pass, Timeout,
+           BottomButton, SkerrowMeter, CardThrow, CardDraw, SkerrowCardReceive, Attack, ShovelFlight, StartButton,
+           CancelButton, Construction, ConstructionComplete, SkerrowMeterRewardGain, ShovelContact, CoinGain,
+           GiftBoxRewardGain, IslandSwipe, NotEnoughResource, PassDrawCard, StarGain);
 
 struct AudioClipEntry {
     Data::AudioClipType AudioClipType = Data::AudioClipType::None;

@@ -88,9 +88,7 @@ void SkerrowTransportClient::OnConnectionStabilityChange(TransportConnectionStat
             _isLagging = true;
             Lagging.Raise(true);
             break;
-        case Disconnect:
-            TransportClientBase::Disconnect();
-            break;
+        case Disconnect: TransportClientBase::Disconnect(); break;
     }
 }
 

@@ -3,7 +3,8 @@
 namespace Skerrow::Network {
 
 std::optional<Response> Response::Decode(std::vector<std::uint8_t> frame) {
-    if (frame.size() < sizeof(flatbuffers::uoffset_t) || frame.size() >= FLATBUFFERS_MAX_BUFFER_SIZE) return std::nullopt;
+    if (frame.size() < sizeof(flatbuffers::uoffset_t) || frame.size() >= FLATBUFFERS_MAX_BUFFER_SIZE)
+        return std::nullopt;
 
     // The server aligns its data from the length prefix, which is no longer in front of it.
     constexpr bool CheckAlignment = false;

@@ -6,14 +6,14 @@
 #include "base/Clock.h"
 #include "base/Exception.h"
 #include "base/Format.h"
-#include "core/errors/Preconditions.h"
+#include "core/results/Preconditions.h"
 #include "engine/host/Console.h"
 #include "game/foundation/logging/Logger.h"
 
 namespace Skerrow::Network::Socket::Protocol {
 
 namespace Logger = Logging::Logger;
-namespace Preconditions = Korvane::Core::Preconditions;
+namespace Preconditions = Korvane::Core::ErrorHandling::Preconditions;
 
 ConnectionState TransportBase::State() const {
     const bool isUsable =
@@ -70,7 +70,8 @@ bool TransportBase::TransitionState(ConnectionState expected, ConnectionState ne
 void TransportBase::FinishConnecting() {
     if (TransitionState(ConnectionState::Connecting, ConnectionState::Connected)) {
         const double milliseconds = (Base::Clock::UtcNow() - _connectionStart).TotalMilliseconds();
-        Logger::Debug(Base::Format("Connected to {0}:{1} in {2}ms", ConnectionUri.Host, ConnectionUri.Port, milliseconds));
+        Logger::Debug(
+            Base::Format("Connected to {0}:{1} in {2}ms", ConnectionUri.Host, ConnectionUri.Port, milliseconds));
     } else {
         Logger::Debug("Aborting connection due to invalid state transition");
         CleanUp();

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/Format.h"
-#include "core/errors/Preconditions.h"
+#include "core/results/Preconditions.h"
 #include "game/foundation/logging/Logger.h"
 #include "game/protocol/transport/TransportTcp.h"
 
@@ -12,7 +12,7 @@ namespace Skerrow::Network::Socket::Protocol {
 namespace {
 
 namespace Logger = Logging::Logger;
-namespace Preconditions = Korvane::Core::Preconditions;
+namespace Preconditions = Korvane::Core::ErrorHandling::Preconditions;
 
 constexpr std::string_view WrongStateText = R"(Transport's state was "{0}" but expected "{1}")";
 
@@ -25,7 +25,8 @@ TransportClientBase::TransportClientBase(Korvane::Core::Util::ThreadDispatcherBa
       _transport(std::make_unique<TransportTcp>(threadDispatcher, transportFactory, settings.TransportBufferSize)) {
     _transportEvents.Follow(_transport->StateChanged, [this](ConnectionState state) { OnStateChanged(state); });
     _transportEvents.Follow(_transport->MessageReceived, [this](const Bytes& chunk) { OnMessageReceived(chunk); });
-    _transportEvents.Follow(_transport->FirstAttemptConnectionFailed, [this](const auto& event) { OnAttemptFailed(event); });
+    _transportEvents.Follow(_transport->FirstAttemptConnectionFailed,
+                            [this](const auto& event) { OnAttemptFailed(event); });
 }
 
 TransportClientBase::~TransportClientBase() {
@@ -51,8 +52,8 @@ void TransportClientBase::Disconnect() {
     if (state == ConnectionState::Connecting || state == ConnectionState::Connected) _transport->Disconnect();
 }
 
-Korvane::Core::Result<TransportErrorEventArgs> TransportClientBase::SendRequest(Bytes frame) {
-    using Result = Korvane::Core::Result<TransportErrorEventArgs>;
+Korvane::Core::ErrorHandling::Result<TransportErrorEventArgs> TransportClientBase::SendRequest(Bytes frame) {
+    using Result = Korvane::Core::ErrorHandling::Result<TransportErrorEventArgs>;
     if (!CheckNotDisposed("SendRequest")) {
         return Result::Error({ErrorCode::ClientDisposed, "EngineTransportClient has been disposed"},
                              "TransportClientBase is disposed");
@@ -78,7 +79,8 @@ void TransportClientBase::OnStateChanged(ConnectionState state) {
 }
 
 bool TransportClientBase::CheckNotDisposed(std::string_view method) const {
-    return Preconditions::False(_isDisposed, R"(EngineTransportClient object is disposed. {0}:"{1}")", "Method", method);
+    return Preconditions::False(_isDisposed, R"(EngineTransportClient object is disposed. {0}:"{1}")", "Method",
+                                method);
 }
 
 }  // namespace Skerrow::Network::Socket::Protocol

@@ -7,7 +7,7 @@
 
 #include "base/Enum.h"
 #include "base/Task.h"
-#include "core/errors/Result.h"
+#include "core/results/Result.h"
 #include "game/protocol/Forward.h"
 
 namespace Skerrow::Network::Socket {
@@ -38,7 +38,7 @@ struct TransportErrorEventArgs {
 /// One server of the list could not be reached.
 struct TcpSocketAttemptFailedEvent {
     /// The finished connect; none when the attempt failed before one was started.
-    std::optional<Base::Task<Korvane::Core::Result<>>> Task;
+    std::optional<Base::Task<Korvane::Core::ErrorHandling::Result<>>> Task;
 };
 
 }  // namespace Protocol
