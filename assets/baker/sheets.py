@@ -9,6 +9,7 @@ from PIL import Image, ImageDraw, ImageFont
 _ZOOM = 0.5  # Pixels to the canvas unit in the default window.
 _WIDTH = 1800
 _GAP = 12
+_LAWN_Y = 140
 _BACKGROUND = "#6F86B3"
 
 
@@ -58,10 +59,10 @@ def _built_island(baked, island, skin, zoom=0.4):
     canvas = Image.new("RGBA", (round(1080 * zoom), round(1920 * zoom)))
     for part, y in (("backdrop", 0), ("top", 960), ("bottom", -960)):
         baked.place(canvas, theme[part], 0, y, zoom)
-    baked.place(canvas, f"island/{island['id']}/body", 0, 60, zoom)
+    baked.place(canvas, f"island/{island['id']}/body", 0, _LAWN_Y, zoom)
     for index, slot in sorted(enumerate(island["slots"]), key=lambda item: -item[1]["at"][1]):
         x, y = slot["at"]
-        baked.place(canvas, f"island/{island['id']}/{index}.{skin}", x, y + 60, zoom)
+        baked.place(canvas, f"island/{island['id']}/{index}.{skin}", x, y + _LAWN_Y, zoom)
     return canvas
 
 

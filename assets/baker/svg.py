@@ -37,7 +37,10 @@ def definitions(root):
 def shared_parts():
     parts = {}
     for path in sorted((SOURCES / "parts").glob("*.svg")):
-        parts |= definitions(load(path))
+        offered = definitions(load(path))
+        if taken := offered.keys() & parts.keys():
+            raise BakeError(f"{path}: another file of parts already has {', '.join(sorted(taken))}")
+        parts |= offered
     return parts
 
 
