@@ -77,7 +77,8 @@ TEST_F(HostTest, DamagedPreferencesAreSetAside) {
 }
 
 TEST_F(HostTest, DataFolderInUseIsRefused) {
-    EXPECT_THAT([&] { DataFolder second(Host().DataPath()); }, testing::ThrowsMessage<Base::Exception>(HasSubstr("in use")));
+    EXPECT_THAT([&] { DataFolder second(Host().DataPath()); },
+                testing::ThrowsMessage<Base::Exception>(HasSubstr("in use")));
 }
 
 TEST_F(HostTest, StallIsShortenedInGameTimeOnly) {

@@ -72,7 +72,8 @@ TEST_F(HttpRequestTest, CarriesMethodHeadersAndBodyBothWays) {
 }
 
 TEST_F(HttpRequestTest, FollowsRedirectsOnlyWithoutHeaders) {
-    constexpr std::string_view Redirect = "HTTP/1.1 302 Found\r\nLocation: /b\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+    constexpr std::string_view Redirect =
+        "HTTP/1.1 302 Found\r\nLocation: /b\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
     HttpRequest plain(Url, "GET");
     plain.Send();
     Serve(Redirect);

@@ -26,7 +26,8 @@ TEST(RotationTest, AnglesAndFacingGiveTheRotationBack) {
     for (const Vector3 angles : {Vector3{10, 200, 30}, {90, 40, 15}, {-90, 40, 15}, {130, 0, 0}}) {
         const Quaternion rotation = Quaternion::Euler(angles);
         EXPECT_LT(AngleBetween(Quaternion::Euler(rotation.EulerAngles()), rotation), 0.1f);
-        EXPECT_LT(AngleBetween(Quaternion::Facing(rotation * Vector3::Forward, rotation * Vector3::Up), rotation), 0.1f);
+        EXPECT_LT(AngleBetween(Quaternion::Facing(rotation * Vector3::Forward, rotation * Vector3::Up), rotation),
+                  0.1f);
     }
 }
 

@@ -87,7 +87,9 @@ TEST_F(TweenTest, SequenceLaysOutItsParts) {
 }
 
 TEST_F(TweenTest, LoopsRestartOrRunBack) {
-    const auto there = [&] { return Sequence().Append(Slide(1, 0.5f)).AppendCallback(Note("m")).Append(Slide(3, 0.5f)); };
+    const auto there = [&] {
+        return Sequence().Append(Slide(1, 0.5f)).AppendCallback(Note("m")).Append(Slide(3, 0.5f));
+    };
     there().SetLoops(2).OnLoop(Note("|")).Start(Owner);
     ExpectXAfter(1.25, 0.5f);
     ExpectXAfter(1, 3);
@@ -134,8 +136,13 @@ TEST_F(TweenTest, CallbacksMayKillCompleteOrReplaceTheirOwnTween) {
     OwnedTween slot;
     const auto play = [&](std::function<void()> interrupt) {
         Notes.clear();
-        slot = Sequence().AppendCallback(interrupt).AppendCallback(Note("next ")).AppendInterval(9)
-                   .OnComplete(Note("done ")).OnKill(Note("killed ")).Start(Owner);
+        slot = Sequence()
+                   .AppendCallback(interrupt)
+                   .AppendCallback(Note("next "))
+                   .AppendInterval(9)
+                   .OnComplete(Note("done "))
+                   .OnKill(Note("killed "))
+                   .Start(Owner);
         StepFrames(3);
         return Notes;
     };
@@ -147,7 +154,11 @@ TEST_F(TweenTest, CallbacksMayKillCompleteOrReplaceTheirOwnTween) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 
     int rounds = 0;
-    slot = Slide(1, 0.1f).OnComplete([&] { if (++rounds < 3) slot.Restart(); }).Start(Owner);
+    slot = Slide(1, 0.1f)
+               .OnComplete([&] {
+                   if (++rounds < 3) slot.Restart();
+               })
+               .Start(Owner);
     StepSeconds(1);
     EXPECT_EQ(rounds, 3);
 }
@@ -168,9 +179,14 @@ TEST_F(TweenTest, RotationsTakeTheShortWayUnlessAskedToSpin) {
         StepSeconds(0.5);
         return Target.LocalRotation();
     };
-    EXPECT_LT(AngleBetween(halfway(Tweens::Rotate(Target, Quaternion::Euler(0, 0, 330), 1)), Quaternion::Euler(0, 0, -10)), 0.1f);
-    EXPECT_LT(AngleBetween(halfway(Tweens::Spin(Target, {0, 0, -360}, 1).Relative()), Quaternion::Euler(0, 0, 190)), 0.1f);
-    EXPECT_LT(AngleBetween(halfway(Tweens::Turn(Target, {0, 900, 0}, 1)), Quaternion::Euler(0, 0, 10) * Quaternion::Euler(0, 90, 0)), 0.1f);
+    EXPECT_LT(
+        AngleBetween(halfway(Tweens::Rotate(Target, Quaternion::Euler(0, 0, 330), 1)), Quaternion::Euler(0, 0, -10)),
+        0.1f);
+    EXPECT_LT(AngleBetween(halfway(Tweens::Spin(Target, {0, 0, -360}, 1).Relative()), Quaternion::Euler(0, 0, 190)),
+              0.1f);
+    EXPECT_LT(AngleBetween(halfway(Tweens::Turn(Target, {0, 900, 0}, 1)),
+                           Quaternion::Euler(0, 0, 10) * Quaternion::Euler(0, 90, 0)),
+              0.1f);
 }
 
 TEST_F(TweenTest, PathsStartAtTheTargetAndKeepAnEvenSpeed) {
@@ -180,7 +196,9 @@ TEST_F(TweenTest, PathsStartAtTheTargetAndKeepAnEvenSpeed) {
     StepSeconds(0.5);
 
     Target.SetPosition({});
-    Tweens::Path(Target, {{}, {2, 2, 0}, {4, 0, 0}}, Tweens::PathShape::CatmullRom, 1).SetEase(Ease::Linear).Start(Owner);
+    Tweens::Path(Target, {{}, {2, 2, 0}, {4, 0, 0}}, Tweens::PathShape::CatmullRom, 1)
+        .SetEase(Ease::Linear)
+        .Start(Owner);
     StepSeconds(0.25);
     EXPECT_GT(Target.Position().Y, Target.Position().X + 0.1f);
     StepSeconds(0.25);
