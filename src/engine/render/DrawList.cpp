@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Exception.h"
 #include "engine/maths/Scalar.h"
 
 namespace Engine {
@@ -92,7 +93,10 @@ void DrawList::PopClip() {
 
 void DrawList::AddTriangles(const Material& material, std::span<const Vertex> vertices,
                             std::span<const std::uint16_t> corners) {
-    if (material.Tint.A < FaintestAlpha) return;
+    if (material.Tint.A < FaintestAlpha || corners.empty()) return;
+    if (corners.size() % 3 != 0 || std::ranges::max(corners) >= vertices.size()) {
+        throw Base::ArgumentException("The corners do not make triangles of these vertices");
+    }
     Project(vertices);
     const Sprite& picture = material.Picture;
     for (std::size_t i = 0; i < vertices.size(); ++i) {

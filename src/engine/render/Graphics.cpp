@@ -19,6 +19,10 @@ constexpr float DistanceStepsPerUnit = 4096;
 
 Graphics* current = nullptr;
 
+bool WipesScreen(const Camera* camera) {
+    return camera->IsActiveAndEnabled() && !camera->Target() && camera->ClearMode() == ClearMode::Color;
+}
+
 bool IsFirstOnItsTarget(const Camera& camera) {
     return &camera == *std::ranges::find_if(Camera::All(), [&](const Camera* other) {
         return other == &camera || (other->IsActiveAndEnabled() && other->Target() == camera.Target());
@@ -57,8 +61,10 @@ void Graphics::DrawFrame(RenderTexture* screen) {
     if (!_device) return;
     _drawCalls = 0;
     const Vector2 size = Host::Current().Screen().Size();
-    _device->SetTarget(screen, size);
-    _device->ClearColor(Color::Black);
+    if (std::ranges::none_of(Camera::All(), WipesScreen)) {
+        _device->SetTarget(screen, size);
+        _device->ClearColor(Color::Black);
+    }
 
     // Textures come first, so that the screen shows them as they are in this frame.
     for (const Camera* camera : Camera::All()) {

@@ -92,9 +92,12 @@ int GraphicsDevice::Draw(const BatchList& batches) {
 
 void GraphicsDevice::Upload(const BatchList& batches) {
     _corners.clear();
-    // Solid shapes go front to back, so that hidden pixels are never shaded.
-    for (const Batch& batch : batches.Solid())
-        _corners.insert(_corners.end(), batch.Corners.rbegin(), batch.Corners.rend());
+    // Solid shapes go front to back, so that hidden pixels are never shaded. Each triangle keeps the order of its
+    // corners: another would round its depths differently, and the pass for its rim would show all over it.
+    for (const Batch& batch : batches.Solid()) {
+        for (auto end = batch.Corners.end(); end != batch.Corners.begin(); end -= 3)
+            _corners.insert(_corners.end(), end - 3, end);
+    }
     for (const Batch& batch : batches.Blended())
         _corners.insert(_corners.end(), batch.Corners.begin(), batch.Corners.end());
     glBufferData(GL_ARRAY_BUFFER, batches.Vertices().size_bytes(), batches.Vertices().data(), GL_STREAM_DRAW);

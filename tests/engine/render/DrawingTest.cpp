@@ -72,6 +72,17 @@ TEST_F(Drawing, TheTranslucentPartOfAnOpaqueThingBlendsWithWhatIsBehind) {
     EXPECT_THAT(PixelAt(1, 0), Shows(Color{0.5f, 0, 0.5f}));
 }
 
+TEST_F(Drawing, ALabelOnATiltedOpaqueCardHasNoHolesEvenWhenItIsSortedFirst) {
+    auto& card = AddSquare(Red, {}).SetBlend(Blend::Opaque).SetSize({6, 6});
+    auto& label = AddSquare(Green, {0, 0, -0.01f}, -1).SetSize({6, 6});
+    label.Transform().SetParent(card.Transform());
+    for (float angle = 5; angle < 40; angle += 3) {
+        card.Transform().SetEulerAngles({angle, 40 - angle, angle * 2});
+        const Bitmap picture = Play.Screenshot();
+        for (int i = 0; i < 30 * 30; ++i) ASSERT_THAT(picture.At(35 + i % 30, 35 + i / 30), Shows(Green)) << angle;
+    }
+}
+
 TEST_F(Drawing, BlendsAddsAndGreys) {
     AddSquare(Red, {});
     auto& top = AddSquare(Green.WithAlpha(0.5f), {});

@@ -25,6 +25,8 @@ GameObject& AddCard(GameObject& table, int rank, Vector3 position, Vector3 angle
     card.Transform().SetLocalPosition(position).SetLocalEulerAngles(angles);
     const std::vector sides{CardSide("table/card-back"), CardSide("table/card-face-" + std::to_string(rank))};
     card.AddComponent<MeshRenderer>(Mesh::TwoFaced({2.48f, 3.48f}, 0.01f), sides);
+    auto& label = Ui::AddWorldText(card, "Rank", std::to_string(rank), 0.9f, Outlined);
+    label.Transform().SetLocalPosition({-0.7f, 1.15f, -0.01f});
     return card;
 }
 
@@ -40,8 +42,7 @@ void AddTable(GameObject& table) {
         shadow.AddComponent<SpriteRenderer>("table/shadow-close").Transform().SetLocalPosition({0, 0, 0.02f});
     }
     for (int i = 0; i < 22; ++i) AddCard(table, 1, {-2.8f, 1, -i * 0.02f}, {0, 180, 8.0f + i % 3 * 3});
-    GameObject& tilted = AddCard(table, 5, {0, 0.8f, -2}, {35, 40, 10});
-    Ui::AddWorldText(tilted, "Gain", "+40", 0.8f, Outlined).Transform().SetLocalPosition({0, -1.2f, -0.01f});
+    AddCard(table, 5, {0, 0.8f, -2}, {35, 40, 10});
     AddCard(table, 3, {2.6f, 0.8f, -2}, {-50, 200, -20});
 
     GameObject& sparks = table.AddChild("Sparks");
