@@ -141,7 +141,8 @@ class _Painter:
         for drop, colour in ((_TERRACE_HEIGHT + 6, "$soil-14"), (_TERRACE_HEIGHT - 6, "$soil"), (20, "$soil")):
             yield _shape(edge, colour, drop=drop)
         yield _shape(edge, "$turf", 8, drop=14)
-        yield from (_ellipse(along, across + 14, 19, 14, "$turf") for along, across in edge[4 : _SAMPLES // 2 - 2 : 4])
+        near = edge[4 : _SAMPLES // 2 - 2 : 4]
+        yield from (_ellipse(along, across + 14, 19, 14, "$turf") for along, across in near)
         yield _shape(edge, "$top+34", 8)
         yield _shape(edge, "$top+12", drop=-2)
 
@@ -183,7 +184,8 @@ class _Painter:
 
     def _scatter(self):
         for sample in range(0, _SAMPLES, 2):
-            reach = self._between(0.84, 0.92) if sample % 4 == 0 and sample < _SAMPLES // 2 else self._between(0.15, 0.8)
+            lines_near_edge = sample % 4 == 0 and sample < _SAMPLES // 2
+            reach = self._between(0.84, 0.92) if lines_near_edge else self._between(0.15, 0.8)
             x, y = (length * reach for length in self._edge[sample])
             if self._is_free(x, y):
                 yield _part(self._chance.choice(self._style["scatter"]), x, y, self._between(0.85, 1.2))

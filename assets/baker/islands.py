@@ -6,8 +6,7 @@ from . import island_body, svg
 from .common import SOURCES
 from .sprites import from_drawing
 
-_BODY_SCALE = 0.6
-_DECOR_SCALE = 0.75
+_SCALE = 0.6  # A little over the default window's, which keeps an island's atlas under 4 MB.
 _DECOR_PIVOT = (0.5, 0.12)  # What lies below it is the contact shadow.
 
 
@@ -26,11 +25,11 @@ def _sprites_of(island, theme):
     folder, atlas = f"island/{island['id']}", f"island-{island['id']}"
     body = svg.parse(island_body.drawing(island, theme["ground"]))
     pivot = (0.5, island_body.BELOW / (island_body.ABOVE + island_body.BELOW))
-    yield from_drawing(f"{folder}/body", body, atlas=atlas, pivot=pivot, scale=_BODY_SCALE)
+    yield from_drawing(f"{folder}/body", body, atlas=atlas, pivot=pivot, scale=_SCALE)
     for index, slot in enumerate(island["slots"]):
         for number, skin in enumerate(slot["skins"], start=1):
             key, drawing = f"{folder}/{index}.{number}", _decor_drawing(skin, slot["size"])
-            yield from_drawing(key, drawing, atlas=atlas, pivot=_DECOR_PIVOT, scale=_DECOR_SCALE, standing=True)
+            yield from_drawing(key, drawing, atlas=atlas, pivot=_DECOR_PIVOT, scale=_SCALE, standing=True)
 
 
 def find():

@@ -1,6 +1,5 @@
 """Expands the few shorthands that our drawings add to SVG (see README.md) into a plain, self-contained document."""
 
-import copy
 import functools
 import re
 from xml.etree import ElementTree
@@ -121,7 +120,7 @@ class _Expander:
     def _outline(element):
         colour, width = element.attrib.pop("outline").split()
         group = Element("g")
-        group.extend([_silhouette(copy.deepcopy(element), colour, float(width)), element])
+        group.extend([_silhouette(element, colour, float(width)), element])
         return group
 
 
