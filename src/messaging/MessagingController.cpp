@@ -1,0 +1,24 @@
+#include "messaging/MessagingController.h"
+
+#include "game/protocol/client/SkerrowTransportClient.h"
+#include "messaging/DispatchTables.h"
+#include "messaging/SkerrowMessageProxy.h"
+#include "messaging/handlers/AbstractResponseHandler.h"
+
+namespace Skerrow::Game::Controllers::Network::Socket {
+
+MessagingController::MessagingController(SkerrowTransportClient& transportClient, SkerrowMessageProxy& messageProxy,
+                                         const DispatchTable& table)
+    : _transportClient(transportClient) {
+    _messages = messageProxy.MessageReceived.Subscribe([&table](const Response& response) {
+        for (const auto& [code, handler] : table.Routes) {
+            if (code == response.Type()) handler->Handle(response);
+        }
+    });
+}
+
+void MessagingController::Send(std::vector<std::uint8_t> request) {
+    if (_transportClient.IsConnected()) _transportClient.SendRequest(std::move(request));
+}
+
+}  // namespace Skerrow::Game::Controllers::Network::Socket

@@ -1,0 +1,37 @@
+#include "messaging/SkerrowMessageProxy.h"
+
+#include <utility>
+
+#include "engine/host/Console.h"
+#include "game/model/app/SceneData.h"
+#include "game/protocol/client/SkerrowTransportClient.h"
+
+namespace Skerrow::Game::Controllers::Network::Socket {
+
+SkerrowMessageProxy::SkerrowMessageProxy(SkerrowTransportClient& transportClient, SceneData& sceneData) {
+    Follow(transportClient.MessageReceived, [this](const Response& response) { OnMessageReceived(response); });
+    Follow(sceneData.OnSceneChangeInitiated, [this] { SetPaused(true); });
+    Follow(sceneData.OnSceneChangeCompleted, [this] { SetPaused(false); });
+}
+
+void SkerrowMessageProxy::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) == paused || paused) return;
+    // The queue is taken out first: a handler may begin another scene change, or drop the connection.
+    for (const Response& response : std::exchange(_queuedResponses, {})) {
+        Engine::LogFaults([&] { MessageReceived.Raise(response); });
+    }
+}
+
+void SkerrowMessageProxy::OnConnectionStateChange(const ConnectionStateChangeSignal& signal) {
+    if (signal.State != ConnectionState::Connected) _queuedResponses.clear();
+}
+
+void SkerrowMessageProxy::OnMessageReceived(const Response& response) {
+    if (_paused) {
+        _queuedResponses.push_back(response);
+    } else {
+        MessageReceived.Raise(response);
+    }
+}
+
+}  // namespace Skerrow::Game::Controllers::Network::Socket

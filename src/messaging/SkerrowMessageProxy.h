@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Owner.h"
+#include "game/model/Forward.h"
+#include "game/model/signals/ConnectionSignals.h"
+#include "game/protocol/Forward.h"
+#include "game/protocol/messages/Response.h"
+
+namespace Skerrow::Game::Controllers::Network::Socket {
+
+/// Passes the server's messages on, but holds them during a scene change so that they reach the new scene.
+class SkerrowMessageProxy : Base::Owner {
+public:
+    SkerrowMessageProxy(SkerrowTransportClient& transportClient, SceneData& sceneData);
+
+    Base::Event<const Response&> MessageReceived;
+
+    bool Paused() const { return _paused; }
+    /// Ending the pause replays what was held.
+    void SetPaused(bool paused);
+
+    void OnConnectionStateChange(const ConnectionStateChangeSignal& signal);
+
+private:
+    void OnMessageReceived(const Response& response);
+
+    std::vector<Response> _queuedResponses;
+    bool _paused = false;
+};
+
+}  // namespace Skerrow::Game::Controllers::Network::Socket

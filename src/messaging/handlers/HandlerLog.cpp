@@ -1,0 +1,18 @@
+#include "messaging/handlers/HandlerLog.h"
+
+#include <utility>
+
+#include "game/foundation/logging/Logger.h"
+
+namespace Skerrow::Game::Controllers::Network::Socket::Handler {
+
+void HandlerLog::Publish() {
+    Logging::Logger::Info(std::exchange(_logBuilder, {}));
+}
+
+void HandlerLog::Add(const std::string& part) {
+    if (!_logBuilder.empty()) _logBuilder += "  ";
+    _logBuilder += part;
+}
+
+}  // namespace Skerrow::Game::Controllers::Network::Socket::Handler
