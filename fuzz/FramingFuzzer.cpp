@@ -30,11 +30,9 @@ std::vector<Frame> CutIntoFrames(std::span<const std::uint8_t> stream, std::size
 /// Reads a text, numbers and tables at several depths, as the handlers do.
 std::size_t Read(const Response& response) {
     const auto& login = Wire::OrEmpty(response.Data<Wire::AuthenticateResponse>());
-    const auto& user = Wire::OrEmpty(login.user_info());
+    const auto& user = Wire::OrEmpty(login.user());
     std::size_t sum = Wire::ReadText(user.name()).size() + Wire::ReadList(Wire::OrEmpty(user.island()).decors()).size();
-    for (const auto* claim : Wire::ReadList(login.force_claim())) {
-        for (const auto* reward : Wire::ReadList(claim->reward())) sum += static_cast<std::size_t>(reward->amount());
-    }
+    for (const auto* island : Wire::ReadList(login.completed_islands())) sum += Wire::ReadList(island->decors()).size();
     return sum + static_cast<std::size_t>(response.Error());
 }
 

@@ -20,7 +20,8 @@ class Mixer : public testing::Test, protected Testing::HostFixture {
 protected:
     /// 4096 samples of 8 bits at 4096 Hz.
     Engine::AudioClip OneSecondClip() {
-        const std::string header = "RIFF\x24\x10\0\0WAVEfmt \x10\0\0\0\1\0\1\0\0\x10\0\0\0\x10\0\0\1\0\x08\0data\0\x10\0\0"s;
+        const std::string header =
+            "RIFF\x24\x10\0\0WAVEfmt \x10\0\0\0\1\0\1\0\0\x10\0\0\0\x10\0\0\1\0\x08\0data\0\x10\0\0"s;
         const auto file = Host().DataPath() / "clip.wav";
         Base::ReplaceFile(file, header + std::string(4096, '\x80'));
         return {"clip", file};

@@ -84,7 +84,8 @@ TEST_F(Logs, FourThreadsLoseAndRepeatNoLineAcrossRotations) {
         std::vector<std::jthread> threads;
         for (int thread = 0; thread < Threads; ++thread) {
             threads.emplace_back([&, thread] {
-                for (int line = 0; line < LinesEach; ++line) system->Log(Base::Format("#{0} {1}", thread, line), LogLevel::Info);
+                for (int line = 0; line < LinesEach; ++line)
+                    system->Log(Base::Format("#{0} {1}", thread, line), LogLevel::Info);
             });
         }
         for (int second = 0; second < 20; ++second) WaitForTheSaveLoop();
@@ -133,7 +134,8 @@ TEST_F(Logs, OldFilesArePrunedByCountAgeAndTotalSize) {
         std::string Kept;
     } cases[] = {{7, 9, 99, "6d 2d 1d "}, {0, 9, 99, "7d 6d 2d 1d "}, {7, 3, 99, "2d 1d "}, {7, 9, 6, "1d "}};
     for (const auto& [threshold, maxFiles, maxSize, kept] : cases) {
-        for (const int days : {1, 2, 6, 7}) Base::ReplaceFile(FileMade(TimeSpan::FromDays(days)), Base::Format("{0}d ", days));
+        for (const int days : {1, 2, 6, 7})
+            Base::ReplaceFile(FileMade(TimeSpan::FromDays(days)), Base::Format("{0}d ", days));
         config.RotationThreshold = threshold;
         config.MaxArchiveFiles = maxFiles;
         config.MaxTotalLogSize = maxSize;

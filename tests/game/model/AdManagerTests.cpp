@@ -72,7 +72,8 @@ TEST_F(AdManager, ReportsTheLifeOfAnAdUnderOneIdWhileTheNextOneLoads) {
     sdk.OnRewardReceived.Raise(Video, "Rewarded");
     sdk.OnClosed.Raise(Video, "Rewarded");
 
-    EXPECT_THAT(sdk.Calls, ElementsAre("request Interstitial", "request Rewarded", "show Rewarded", "request Rewarded"));
+    EXPECT_THAT(sdk.Calls,
+                ElementsAre("request Interstitial", "request Rewarded", "show Rewarded", "request Rewarded"));
     ASSERT_THAT(events, ElementsAre("Load:::", "Trigger:energy::", "Show:energy::", "Request:::",
                                     "Impression:energy:group:", "Reward:energy:group:", "Dismiss:energy:group:"));
     const int id = ids[0];

@@ -172,8 +172,10 @@ TEST_F(StoredModels, OnlyAPlayerWithoutANicknameStartsInTheTutorial) {
     bus.Declare<TutorialStateChangeSignal, TutorialStepSignal>();
     std::vector<std::string> fired;
     Base::Owner owner;
-    owner.Keep(bus.Subscribe<TutorialStateChangeSignal>([&](const auto& signal) { fired.push_back(Base::Format("{0}>{1}", signal.OldState, signal.NewState)); }));
-    owner.Keep(bus.Subscribe<TutorialStepSignal>([&](const auto& signal) { fired.push_back(Base::Format("{0}>{1}", signal.PrevStep, signal.NewStep)); }));
+    owner.Keep(bus.Subscribe<TutorialStateChangeSignal>(
+        [&](const auto& signal) { fired.push_back(Base::Format("{0}>{1}", signal.OldState, signal.NewState)); }));
+    owner.Keep(bus.Subscribe<TutorialStepSignal>(
+        [&](const auto& signal) { fired.push_back(Base::Format("{0}>{1}", signal.PrevStep, signal.NewStep)); }));
 
     auto& tutorial = Get<TutorialData>();
     for (const auto step : {TutorialStep::Deck, TutorialStep::Deck, TutorialStep::None, TutorialStep::Pass}) {
@@ -198,7 +200,8 @@ TEST(SceneData, OnlyTheCurrentSceneCompletesAChange) {
     const SceneDataSignalsAdapter adapter(bus, scenes);
     std::string fired;
     const auto note = [&](const char* pattern) {
-        return [&, pattern](const auto& signal) { fired += Base::Format(pattern, signal.PreviousScene, signal.NewScene); };
+        return
+            [&, pattern](const auto& signal) { fired += Base::Format(pattern, signal.PreviousScene, signal.NewScene); };
     };
     const auto begins = bus.Subscribe<SceneChangeInitiateSignal>(note("{0}>{1} "));
     const auto ends = bus.Subscribe<SceneChangeCompleteSignal>(note("done:{0}>{1} "));

@@ -92,8 +92,10 @@ protected:
     FriendChallenges() {
         Note<ChallengeInvitationReceivedSignal>([](const auto& signal) { return "received " + Pair(signal); });
         Note<SendChallengeRequestSignal>([](const auto& signal) { return "sent " + Pair(signal); });
-        Note<ChallengeInvitationAnswerSignal>([](const auto& signal) { return Base::Format("answer {0} {1}", Pair(signal), signal.Type); });
-        Note<ChallengeInvitationAnswerConfirmedSignal>([](const auto& signal) { return Base::Format("confirmed {0} {1}", Pair(signal), signal.Type); });
+        Note<ChallengeInvitationAnswerSignal>(
+            [](const auto& signal) { return Base::Format("answer {0} {1}", Pair(signal), signal.Type); });
+        Note<ChallengeInvitationAnswerConfirmedSignal>(
+            [](const auto& signal) { return Base::Format("confirmed {0} {1}", Pair(signal), signal.Type); });
     }
 
     static std::string Pair(const auto& signal) {
@@ -147,11 +149,14 @@ protected:
 
     Rewards() {
         Note<RewardGainSignal>([](const auto& signal) { return "gain " + Base::ToString(signal.PendingReward->Type); });
-        Note<RewardClaimRequestSignal>([](const auto& signal) { return "claim " + Base::ToString(signal.PendingReward->Type); });
+        Note<RewardClaimRequestSignal>(
+            [](const auto& signal) { return "claim " + Base::ToString(signal.PendingReward->Type); });
     }
 
     void Add(PendingRewardType type) { rewards.AddReward(std::make_shared<PendingReward>(type, true)); }
-    void Confirm(PendingRewardType type) { rewards.OnClaimRewardConfirmed({std::make_shared<PendingReward>(type, false)}); }
+    void Confirm(PendingRewardType type) {
+        rewards.OnClaimRewardConfirmed({std::make_shared<PendingReward>(type, false)});
+    }
 
     RewardsData rewards{bus};
 };
@@ -194,7 +199,8 @@ TEST(Countdowns, RunOnBetweenTheServersReports) {
 }
 
 TEST(LeaderboardData, ReplacesOnlyTheListsThatItIsGiven) {
-    const auto entry = std::make_shared<LeaderboardEntry>(UserData(2, "Ada"), 9, LeaderboardEntry::FriendStatus::InGame);
+    const auto entry =
+        std::make_shared<LeaderboardEntry>(UserData(2, "Ada"), 9, LeaderboardEntry::FriendStatus::InGame);
     LeaderboardData data;
     data.Fill({{LeaderboardType::Friends, {entry}}, {LeaderboardType::Global, {entry}}});
     data.Fill({{LeaderboardType::Friends, {}}});

@@ -25,15 +25,30 @@ const Table& Fields(const Frame& frame) {
 
 TEST(RequestHelper, EveryRequestIsOneValidFrameWithItsOwnCode) {
     const std::pair<int, Frame> requests[] = {
-        {1, CreateJoinMatchMakingRequest()}, {2, CreateLeaveMatchMakingRequest()}, {10, CreateThrowCardRequest({}, 0, 0)},
-        {11, CreatePassRequest(1)}, {12, CreateClaimSkerrowRequest(1)}, {13, CreateClaimRewardRequest()},
-        {20, CreateForceEndGameRequest()}, {31, CreateConstructRequest(1, 2, 3)}, {32, CreateRepairRequest(1, 2)},
-        {34, CreateAttackRequest()}, {35, CreateRaidRequest()}, {36, CreateRevengeRequest(1)},
-        {40, CreateRewardedAdRequest(AdRewardType::energyOffer)}, {100, CreateAuthenticateRequest("", std::string(5000, 't'))},
-        {111, CreateEmojiRequest(1)}, {112, CreateActiveRevengeRequest()}, {113, CreatePingRequest()},
-        {114, CreateNewsRequest()}, {115, CreateMerrinsGiftClaimRequest()}, {116, CreateLeaderboardRequest()},
-        {117, CreateFacebookStatusRequest(FacebookAccountAction::logout)}, {118, CreateChallengeCancelRequest()},
-        {119, CreateChallengeInvitationAnswerRequest(1, true)}, {120, CreateChallengeRequest(1)},
+        {1, CreateJoinMatchMakingRequest()},
+        {2, CreateLeaveMatchMakingRequest()},
+        {10, CreateThrowCardRequest({}, 0, 0)},
+        {11, CreatePassRequest(1)},
+        {12, CreateClaimSkerrowRequest(1)},
+        {13, CreateClaimRewardRequest()},
+        {20, CreateForceEndGameRequest()},
+        {31, CreateConstructRequest(1, 2, 3)},
+        {32, CreateRepairRequest(1, 2)},
+        {34, CreateAttackRequest()},
+        {35, CreateRaidRequest()},
+        {36, CreateRevengeRequest(1)},
+        {40, CreateRewardedAdRequest(AdRewardType::energyOffer)},
+        {100, CreateAuthenticateRequest("", std::string(5000, 't'))},
+        {111, CreateEmojiRequest(1)},
+        {112, CreateActiveRevengeRequest()},
+        {113, CreatePingRequest()},
+        {114, CreateNewsRequest()},
+        {115, CreateMerrinsGiftClaimRequest()},
+        {116, CreateLeaderboardRequest()},
+        {117, CreateFacebookStatusRequest(FacebookAccountAction::logout)},
+        {118, CreateChallengeCancelRequest()},
+        {119, CreateChallengeInvitationAnswerRequest(1, true)},
+        {120, CreateChallengeRequest(1)},
     };
     for (const auto& [code, frame] : requests) {
         flatbuffers::Verifier verifier(frame.data(), frame.size());
@@ -93,7 +108,8 @@ TEST_F(Responses, ACopyKeepsTheFrameAlive) {
 }
 
 TEST_F(Responses, AFailureReportHasACodeAndAnErrorButNoTable) {
-    const auto response = Response::Decode(Finish(Wire::ResponseDataType::RaidResult, {}, Wire::ErrorType::NotEnoughRaid));
+    const auto response =
+        Response::Decode(Finish(Wire::ResponseDataType::RaidResult, {}, Wire::ErrorType::NotEnoughRaid));
     ASSERT_TRUE(response);
     EXPECT_EQ(response->Type(), Wire::ResponseDataType::RaidResult);
     EXPECT_EQ(response->Error(), Wire::ErrorType::NotEnoughRaid);
@@ -111,7 +127,7 @@ TEST_F(Responses, WhatTheServerLeavesOutReadsAsEmpty) {
     const auto table = Wire::CreateAuthenticateResponse(builder).Union();
     const auto response = Response::Decode(Finish(Wire::ResponseDataType::AuthenticateResponse, table));
     ASSERT_TRUE(response);
-    const Wire::UserInfo& user = Wire::OrEmpty(response->Data<Wire::AuthenticateResponse>()->user_info());
+    const Wire::UserInfo& user = Wire::OrEmpty(response->Data<Wire::AuthenticateResponse>()->user());
     EXPECT_EQ(user.coin(), 0);
     EXPECT_EQ(Wire::ReadText(user.name()), "");
     EXPECT_THAT(Wire::ReadList(Wire::OrEmpty(user.island()).decors()), IsEmpty());

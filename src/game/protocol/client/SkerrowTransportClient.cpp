@@ -82,7 +82,7 @@ void SkerrowTransportClient::OnConnectionStabilityChange(TransportConnectionStat
             break;
         case AwaitingPing:
             // A ping that cannot be sent needs no handling: the silence goes on, and ends the connection.
-            (void)SendRequest(RequestHelper::CreatePingRequest());
+            SendRequest(RequestHelper::CreatePingRequest()).DiscardErrors();
             break;
         case Slow:
             _isLagging = true;

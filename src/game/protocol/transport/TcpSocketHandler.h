@@ -10,7 +10,7 @@
 namespace Korvane::Core::Net {
 class TransportBase;
 class TransportFactoryBase;
-struct TransportReadResult;
+class TransportReadResult;
 }  // namespace Korvane::Core::Net
 
 namespace Korvane::Core::Util {
@@ -38,7 +38,7 @@ public:
     void Connect(AvailableServers servers);
     void Disconnect();
     /// Needs a socket.
-    void Send(Bytes data);
+    void Send(const Bytes& data);
 
     bool HasSocket() const { return _socket != nullptr; }
     bool IsConnected() const;
@@ -49,6 +49,14 @@ private:
 
     template <class Task>
     void ContinueOnMainThread(const Task& task, void (TcpSocketHandler::*continuation)(const Task&));
+
+    /// False when a listener has closed the socket, and perhaps opened another.
+    template <class Event, class... Args>
+    bool RaiseAndStayOpen(Event& event, const Args&... args) {
+        const Base::Lifetime socket = _socketWork.GetLifetime();
+        event.Raise(args...);
+        return socket.IsAlive();
+    }
 
     void TryNextServer();
     void OnConnectFinished(const SocketTask& task);
@@ -63,7 +71,7 @@ private:
     const int _bufferSize;
     AvailableServers _servers;
 
-    std::shared_ptr<Korvane::Core::Net::TransportBase> _socket;
+    std::unique_ptr<Korvane::Core::Net::TransportBase> _socket;
     /// One for each connection, since a read of the last one may still be writing to its own.
     std::shared_ptr<Bytes> _readBuffer;
     /// Ties the work in flight to the present socket.

@@ -37,14 +37,14 @@ bool TransportBase::Connect(AvailableServers servers) {
     }
 }
 
-void TransportBase::Send(Bytes bytes) {
+void TransportBase::Send(const Bytes& bytes) {
     if (!CheckNotDisposed("Send")) return;
     if (_state != ConnectionState::Connected || !IsSocketConnected()) {
         Logger::Warn("Attempting to send a message while disconnected.");
         return;
     }
     try {
-        SocketSend(std::move(bytes));
+        SocketSend(bytes);
     } catch (const std::exception&) {
         Logger::Error(Base::Format("Failed to begin send. Cause {0}", Base::Describe(std::current_exception())));
         Disconnect();

@@ -27,7 +27,7 @@ public:
     bool Connect(AvailableServers servers);
     virtual void Disconnect() = 0;
     /// Drops the bytes unless the transport is connected.
-    void Send(Bytes bytes);
+    void Send(const Bytes& bytes);
 
     void Dispose();
 
@@ -37,7 +37,7 @@ protected:
 
     virtual void SocketConnect(AvailableServers servers) = 0;
     virtual bool IsSocketConnected() const = 0;
-    virtual void SocketSend(Bytes bytes) = 0;
+    virtual void SocketSend(const Bytes& bytes) = 0;
     /// After this, nothing more may be reported of that socket.
     virtual void SocketDisconnect() = 0;
 

@@ -52,7 +52,7 @@ void TransportClientBase::Disconnect() {
     if (state == ConnectionState::Connecting || state == ConnectionState::Connected) _transport->Disconnect();
 }
 
-Korvane::Core::ErrorHandling::Result<TransportErrorEventArgs> TransportClientBase::SendRequest(Bytes frame) {
+Korvane::Core::ErrorHandling::Result<TransportErrorEventArgs> TransportClientBase::SendRequest(const Bytes& frame) {
     using Result = Korvane::Core::ErrorHandling::Result<TransportErrorEventArgs>;
     if (!CheckNotDisposed("SendRequest")) {
         return Result::Error({ErrorCode::ClientDisposed, "EngineTransportClient has been disposed"},
@@ -62,7 +62,7 @@ Korvane::Core::ErrorHandling::Result<TransportErrorEventArgs> TransportClientBas
         return Result::Error({ErrorCode::TransportStateIncorrect, "Invalid transport state"},
                              Base::Format(WrongStateText, TransportState(), ConnectionState::Connected));
     }
-    _transport->Send(std::move(frame));
+    _transport->Send(frame);
     return Result::Success();
 }
 

@@ -45,7 +45,7 @@ public:
     void Disconnect();
 
     /// Sends one whole frame. Success only means that it was handed to the socket.
-    Korvane::Core::ErrorHandling::Result<TransportErrorEventArgs> SendRequest(Bytes frame);
+    Korvane::Core::ErrorHandling::Result<TransportErrorEventArgs> SendRequest(const Bytes& frame);
 
     /// Closes the socket for good, without raising anything.
     void Dispose();

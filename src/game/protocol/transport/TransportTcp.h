@@ -17,7 +17,7 @@ public:
 private:
     void SocketConnect(AvailableServers servers) override { _handler.Connect(std::move(servers)); }
     bool IsSocketConnected() const override { return _handler.IsConnected(); }
-    void SocketSend(Bytes bytes) override { _handler.Send(std::move(bytes)); }
+    void SocketSend(const Bytes& bytes) override { _handler.Send(bytes); }
     void SocketDisconnect() override { _handler.Disconnect(); }
 
     void OnConnected();
