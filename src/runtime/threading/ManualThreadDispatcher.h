@@ -1,0 +1,19 @@
+#pragma once
+
+#include "runtime/threading/ThreadDispatcherBase.h"
+
+namespace Korvane::Core::Util {
+
+/// Keeps actions until its owner calls `ProcessQueue`.
+class ManualThreadDispatcher final : public ThreadDispatcherBase {
+public:
+    /// With `invokeOnThisThread`, what the constructing thread invokes runs at once.
+    explicit ManualThreadDispatcher(bool invokeOnThisThread);
+
+    bool HasQueuedActions() const;
+
+    /// Also runs the actions that arrive meanwhile.
+    void ProcessQueue();
+};
+
+}  // namespace Korvane::Core::Util
