@@ -24,7 +24,7 @@ class Serializer {
 public:
     template <class T>
     Serializer(const T& value, std::string& builder)
-        : _builder(builder), _writer(builder, false), _start([this, &value] { return SerializeValue(&value); }) {}
+        : _builder(builder), _writer(builder, false), _start([this, &value] { return this->SerializeValue(&value); }) {}
     Serializer(const auto&&, std::string&) = delete;
     Serializer(const Serializer&) = delete;
     Serializer& operator=(const Serializer&) = delete;
@@ -36,7 +36,7 @@ private:
     template <class T>
     StepSequence SerializeValue(const T* value) {
         if constexpr (std::same_as<T, Base::Value>) {
-            return std::visit([this](const auto& content) { return SerializeValue(&content); }, value->Content());
+            return std::visit([this](const auto& content) { return this->SerializeValue(&content); }, value->Content());
         } else if constexpr (Util::MapLike<T>) {
             return SerializeObject(value);
         } else if constexpr (Util::SequenceLike<T> && std::ranges::random_access_range<const T>) {
