@@ -18,7 +18,7 @@ std::string MarkedExcerpt(std::string_view text, std::size_t offset, std::size_t
     while (end < text.size() && ContinuesCharacter(text[end])) ++end;
 
     std::string excerpt(text.substr(begin, end - begin));
-    if (position < end) excerpt.insert(position - begin, "^");
+    if (position < end) excerpt.insert(position - begin, 1, '^');
     std::ranges::replace(excerpt, '\n', ' ');
     std::ranges::replace(excerpt, '\t', ' ');
     return excerpt;
