@@ -113,6 +113,7 @@ void Canvas::Fit() {
 Graphic* Canvas::HitTest(Vector2 screenPoint) const {
     const Engine::Camera* camera = Camera();
     if (!camera || !camera->IsActiveAndEnabled() || !IsActiveAndEnabled()) return nullptr;
+    if (camera->Target()) return nullptr;  // What is drawn into a texture is not under the finger.
     return TopmostGraphic(Object(), camera->ScreenRay(screenPoint));
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+#include "game/model/app/AppStates.h"
+#include "ui/toolkit/Namespaces.h"
+
+namespace Skerrow::Game::Views::Screens {
+
+class LoadingTexture;
+
+/// Lies over the loading screen while the connection is lost, with a button to try again.
+class ReconnectPopupView : public Engine::Component {
+public:
+    explicit ReconnectPopupView(Engine::Handle<Engine::Button> reconnectButton);
+
+    void Initialize(Engine::SignalBus& signalBus, LoadingTexture& loadingTexture, LoadingData& loadingData);
+
+private:
+    void OnDestroy() override;
+
+    void OnConnectionStateChange(ConnectionState state);
+    void Open();
+
+    Engine::Handle<Engine::Button> _reconnectButton;
+    Engine::Handle<LoadingTexture> _loadingTexture;
+    LoadingData* _loadingData = nullptr;
+};
+
+}  // namespace Skerrow::Game::Views::Screens

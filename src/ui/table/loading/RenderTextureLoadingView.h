@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Camera.h"
+#include "ui/table/loading/LoadingAnimationsManager.h"
+#include "ui/table/loading/LoadingView.h"
+
+namespace Skerrow::Game::Views::Screens {
+
+/// The loading screen. Its camera draws on the display, or into a texture while a scene has borrowed that.
+class RenderTextureLoadingView : public LoadingView {
+public:
+    RenderTextureLoadingView(Engine::Handle<Engine::Camera> camera, Engine::Handle<LoadingAnimationsManager> animator);
+
+    void Initialize(LoadingData& loadingData);
+
+    void BorrowRenderTexture();
+    void ReturnRenderTexture();
+
+    /// A showing on a screen of another size makes a new one.
+    const std::shared_ptr<Engine::RenderTexture>& Texture() const { return _renderTexture; }
+
+private:
+    void Show() override;
+    void Hide() override;
+
+    void RefreshCameraState();
+
+    Engine::Handle<Engine::Camera> _camera;
+    Engine::Handle<LoadingAnimationsManager> _animator;
+    std::shared_ptr<Engine::RenderTexture> _renderTexture;
+    int _renderTextureUsageCount = 0;
+};
+
+}  // namespace Skerrow::Game::Views::Screens

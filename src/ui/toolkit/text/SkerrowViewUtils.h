@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/model/rewards/RewardEntry.h"
+#include "game/model/signals/MainScreenSignals.h"
+#include "ui/toolkit/Namespaces.h"
+
+namespace Skerrow::Game::Views::Utilities::SkerrowViewUtils {
+
+/// Rich text, with a narrow gap between the thousands.
+std::string ToSkerrowString(std::int64_t number);
+
+/// The counter of the main screen that shows this kind of reward, or `None`.
+MainScreenStatus ToStatusType(RewardEntryType type);
+
+}  // namespace Skerrow::Game::Views::Utilities::SkerrowViewUtils
