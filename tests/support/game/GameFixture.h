@@ -1,0 +1,133 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <vector>
+
+#include "engine/di/Container.h"
+#include "game/model/app/AppStates.h"
+#include "game/model/app/BuildInfo.h"
+#include "localserver/TestControl.h"
+#include "support/driver/Driver.h"
+
+namespace LocalServer {
+class Server;
+}
+
+namespace Testing {
+
+class PolledSockets;
+
+/// How the client is launched.
+struct GameOptions {
+    int Width = 540;
+    int Height = 960;
+    Skerrow::Game::BuildType Configuration = Skerrow::Game::BuildType::PROD;
+    std::string LaunchUrl;
+    /// The stored name of a returning player.
+    std::string Nickname = "Robin";
+    /// Replaces the scenes Game, MainMenu and Tutorial by ones that hold the model and no views.
+    bool BareScenes = false;
+    /// Uses the program's own sockets, which do not keep step with the frames.
+    bool ThreadedSockets = false;
+};
+
+/// The real game, played by the driver against a local server in the same process. A run is the same every time:
+/// chance is seeded, and network and pool catch up before each frame. A logged error that the test has not taken
+/// with `TakeErrors` fails it.
+///
+///     struct ShopTest : testing::Test, Testing::GameFixture {};
+///
+///     TEST_F(ShopTest, ShowsTheCoins) {
+///         StartAsReturningPlayer([](LocalServer::Player& player) { player.Coins = 500; });
+///         Tap("Shop");
+///         WaitUntil([&] { return FindText("500"); });
+///     }
+class GameFixture : public Driver {
+public:
+    using Arrangement = std::function<void(LocalServer::Player&)>;
+
+    GameFixture();
+    ~GameFixture() override;
+
+    /// Read at each launch.
+    GameOptions Options;
+
+    /// Ends the client if it runs, and starts it on the same data folder without running a frame. Only the stand-ins
+    /// of the SDKs exist by then, ready to be scripted: `Resolve<Platform::DesktopAdsSdk>()`.
+    void Launch();
+    /// The same for a player who has a nickname, and so no tutorial. `arrange` edits what the server knows of them.
+    void LaunchAsReturningPlayer(Arrangement arrange = {});
+
+    // These launch, and play up to the first screen.
+    /// The tutorial's table, with the silent login done.
+    void StartAsNewcomer(Arrangement arrange = {});
+    /// The main screen.
+    void StartAsReturningPlayer(Arrangement arrange = {});
+    /// Quits as closing the window does, and launches again; follow it with `WaitForScene`.
+    void Relaunch();
+
+    /// From the main screen to a table against a bot, as its loading screen goes. Script the deal and the bot first.
+    void StartBotGame();
+
+    // Each of these throws, saying where the game stands, when it has waited in vain for that much game time.
+    void WaitUntil(const std::function<bool()>& condition, double timeoutSeconds = 30,
+                   std::source_location caller = std::source_location::current());
+    /// Until that scene is up and the loading screen is gone.
+    void WaitForScene(Skerrow::Game::SceneType scene, double timeoutSeconds = 30,
+                      std::source_location caller = std::source_location::current());
+    void WaitUntilConnected(double timeoutSeconds = 30, std::source_location caller = std::source_location::current());
+
+    /// A service or bound view of any loaded scene, the newest first, or of the project.
+    template <class T>
+    T& Resolve() {
+        for (Engine::Container* container : SceneContainers()) {
+            if (T* found = container->TryResolve<T>()) return *found;
+        }
+        return Project().Resolve<T>();
+    }
+
+    template <class Signal>
+    void Fire(const Signal& signal = {}) {
+        Resolve<Engine::SignalBus>().Fire(signal);
+    }
+
+    /// A list that gets a copy of each such signal from now on, until the client ends. Call it after a launch.
+    template <class Signal>
+    const std::vector<Signal>& Record() {
+        const auto fired = std::make_shared<std::vector<Signal>>();
+        _records.push_back(fired);
+        WhenSignalsExist([fired](Engine::SignalBus& bus) {
+            return bus.Subscribe<Signal>([fired](const Signal& signal) { fired->push_back(signal); });
+        });
+        return *fired;
+    }
+
+    /// Arranges and inspects the server, which keeps a journal. Its neighbours attack only when told to.
+    LocalServer::TestControl& Server();
+    LocalServer::Script& Script() { return Server().Script(); }
+    /// "http://127.0.0.1:PORT/".
+    std::string ServerUrl() const;
+    /// The person who signed up last.
+    LocalServer::PlayerId PlayerId();
+    /// What the server knows of that person.
+    const LocalServer::Player& Player() { return Server().Get(PlayerId()); }
+
+private:
+    using Subscriber = std::function<Base::Subscription(Engine::SignalBus&)>;
+
+    std::vector<Engine::Container*> SceneContainers() const;
+    void WhenSignalsExist(Subscriber subscribe);
+    void CatchUp();
+    std::string DescribeState();
+
+    std::unique_ptr<LocalServer::Server> _server;
+    std::unique_ptr<PolledSockets> _sockets;
+    std::vector<std::shared_ptr<void>> _records;
+    std::vector<Subscriber> _waitingSubscribers;
+    Base::Owner _recording;
+};
+
+}  // namespace Testing
