@@ -33,7 +33,7 @@ std::optional<std::string> Pump(z_stream& stream, int (*step)(z_streamp, int), i
 
 std::string Gzip(std::string_view bytes) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY)) {
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY)) {
         throw std::bad_alloc();
     }
     auto compressed = Pump(stream, deflate, Z_FINISH, bytes, std::string::npos);
