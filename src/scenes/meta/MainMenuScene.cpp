@@ -1,0 +1,10 @@
+#include "scenes/meta/MainMenuScene.h"
+
+namespace Skerrow::Game::Scenes {
+
+MainMenuScene BuildMainMenuScene(Engine::Scene& scene) {
+    const MainMenuStage stage = BuildMainMenuStage(scene);
+    return {.Stage = stage};
+}
+
+}  // namespace Skerrow::Game::Scenes
