@@ -25,6 +25,13 @@ DispatchTable TableOf(Engine::Container& container) {
 
 }  // namespace
 
+Handler::ISocketResponseHandler* DispatchTable::Find(Wire::ResponseDataType type) const {
+    for (const auto& [code, handler] : Routes) {
+        if (code == type) return handler;
+    }
+    return nullptr;
+}
+
 MenuDispatchTable::MenuDispatchTable(Engine::Container& container)
     : DispatchTable(
           TableOf<AuthenticationHandler, BuyDecorHandler, GameCreatedHandler, GameEndMenuHandler,

@@ -19,6 +19,9 @@ class ISocketResponseHandler;
 /// Which handler gets which type of message. The handlers belong to the container.
 struct DispatchTable {
     std::vector<std::pair<Wire::ResponseDataType, Handler::ISocketResponseHandler*>> Routes;
+
+    /// Null for a type that is not in the table.
+    Handler::ISocketResponseHandler* Find(Wire::ResponseDataType type) const;
 };
 
 /// The messages that are handled in every scene.

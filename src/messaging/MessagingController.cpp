@@ -11,9 +11,7 @@ MessagingController::MessagingController(SkerrowTransportClient& transportClient
                                          const DispatchTable& table)
     : _transportClient(transportClient) {
     _messages = messageProxy.MessageReceived.Subscribe([&table](const Response& response) {
-        for (const auto& [code, handler] : table.Routes) {
-            if (code == response.Type()) handler->Handle(response);
-        }
+        if (Handler::ISocketResponseHandler* handler = table.Find(response.Type())) handler->Handle(response);
     });
 }
 

@@ -1,0 +1,208 @@
+#include <flatbuffers/idl.h>
+#include <gmock/gmock.h>
+
+#include "base/Files.h"
+#include "base/Format.h"
+#include "game/foundation/logging/Logger.h"
+#include "game/model/islands/Island.h"
+#include "game/model/rewards/PendingReward.h"
+#include "messaging/MessagingRig.h"
+#include "support/host/HostFixture.h"
+
+namespace Skerrow::Game::Controllers::Network::Socket {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Encodes a message from the schema's JSON form.
+Response Encode(const std::string& json) {
+    const char* folders[] = {SCHEMA_FOLDER, nullptr};
+    flatbuffers::Parser parser;
+    const std::string schema = Base::ReadFile(SCHEMA_FOLDER "/Response.fbs").value();
+    if (!parser.Parse(schema.c_str(), folders) || !parser.Parse(json.c_str())) throw std::runtime_error(parser.error_);
+    const std::uint8_t* bytes = parser.builder_.GetBufferPointer();
+    return Response::Decode({bytes, bytes + parser.builder_.GetSize()}).value();
+}
+
+class HandlerTest : public testing::Test, public Testing::HostFixture {
+protected:
+    HandlerTest() {
+        Logging::Logger::Initialize();
+        _owner.Keep(Logging::Logger::SubscribeToInfoLog([this](const std::string& line) { Records.push_back(line); }));
+    }
+    ~HandlerTest() override { Logging::Logger::Shutdown(); }
+
+    void Receive(const std::string& type, const std::string& fields) {
+        Rig.Deliver(Encode("{response_data_type: " + type + ", response_data: {" + fields + "}}"));
+    }
+
+    void ReceiveFailure(const std::string& type, const std::string& error) {
+        Rig.Deliver(Encode("{response_data_type: " + type + ", error: " + error + "}"));
+    }
+
+    /// Notes each such signal in `Fired`, as the text that `describe` gives.
+    template <class Signal, class Describe>
+    void Watch(Describe describe) {
+        _owner.Keep(Rig.Get<Engine::SignalBus>().Subscribe<Signal>(
+            [this, describe](const Signal& signal) { Fired.push_back(describe(signal)); }));
+    }
+
+    template <class Signal>
+    void Watch() {
+        Watch<Signal>([](const Signal&) { return std::string(Base::TypeName<Signal>()); });
+    }
+
+    /// Player 5 against `opponent`.
+    static std::string Turn(int id, int owner, int opponent, int mine, int theirs, const std::string& more = "") {
+        return Base::Format(
+            "{{turn_id: {0}, turn_owner: {1}, {5} player_gameplay_infos: "
+            "[{{uid: 5, count_of_cards: {3}}}, {{uid: {2}, count_of_cards: {4}}}]}}",
+            id, owner, opponent, mine, theirs, more);
+    }
+
+    MessagingRig Rig;
+    MyUserData& User = Rig.Get<MyUserData>();
+    std::vector<std::string> Records;
+    std::vector<std::string> Fired;
+
+private:
+    Base::Owner _owner;
+};
+
+TEST_F(HandlerTest, EachMessageWritesOneRecord) {
+    Receive("JoinMatchMakingResponse", "success: true");
+    ReceiveFailure("RaidResult", "12");
+    ReceiveFailure("ChallengeResponse", "NotEnoughCoin");
+    Receive("GameEndResponse", "reward: {type: WinnerBonus, reward: [{amount: 7}, {type: Revenge, amount: 1}]}");
+    Receive("PingResponse", "");
+    EXPECT_THAT(Records, ElementsAre("JoinMatchMakingResponse.HasValue: True  Success:True",
+                                     "RaidResult.HasValue: False  Error: 12", "ChallengeResponse.HasValue: False",
+                                     "GameEndResponse.HasValue: True  Reward:WinnerBonus - Entries:"
+                                     "RewardType:Coin|RewardAmount:7,RewardType:Revenge|RewardAmount:1",
+                                     "GameEndResponse.HasValue: True  Reason:DeckCardsDepleted Result:Draw"));
+}
+
+TEST_F(HandlerTest, TheLoginListsIslandsOldestFirstAndIsReadyBeforeItIsConnected) {
+    const std::string completed = "completed_islands: [{island_id: 101}, {island_id: 100}]";
+    Watch<ConnectionStateChangeSignal>([this](auto&) { return Base::ToString(User.CurrentIsland()->Id); });
+    Receive("AuthenticateResponse", completed + ", user: {island: {theme_id: 1, island_id: 102}}");
+    EXPECT_THAT(Fired, ElementsAre("102"));
+    EXPECT_EQ(User.Islands.front()->Id, 100);
+
+    Receive("AuthenticateResponse", completed + ", user: {island: {theme_id: 8, island_id: 128}}");
+    EXPECT_EQ(User.Islands.size(), 2u);
+    EXPECT_EQ(User.CurrentIsland()->Id, 101);
+
+    Receive("AuthenticateResponse", "user: {island: {theme_id: 8}}");
+    EXPECT_EQ(User.CurrentIsland(), nullptr);
+}
+
+TEST_F(HandlerTest, ARefusedLoginGivesUpTheTokenAndTheSocket) {
+    Rig.Get<CredentialData>().UserToken.Set("token", Base::TimeSpan::FromHours(1));
+    Watch<DisconnectTransportClientSignal>();
+    Watch<ConnectionErrorSignal>([](auto& signal) { return Base::ToString(signal.Error); });
+    ReceiveFailure("AuthenticateResponse", "None");
+    EXPECT_THAT(Fired, ElementsAre("DisconnectTransportClientSignal", "Other"));
+    EXPECT_FALSE(Rig.Get<CredentialData>().UserToken.Valid());
+}
+
+TEST_F(HandlerTest, ANewOrResumedGameForgetsEarlierOpponents) {
+    const auto& counts = Rig.Get<TurnData>().UserCardAmountDictionary;
+    Receive("AuthenticateResponse", "uid: 5");
+    Receive("GameCreatedResponse", "turn_info: {player_gameplay_infos: [{uid: 5}]}");
+    EXPECT_EQ(User.GamesPlayed.Value(), 0) << "a game without an opponent is ignored";
+
+    Receive("GameCreatedResponse", "turn_info: " + Turn(1, 5, 1, 10, 10));
+    Receive("GameCreatedResponse", "turn_info: " + Turn(1, 5, 2, 10, 10));
+    EXPECT_EQ(counts, (std::map<std::int64_t, int>{{2, 10}, {5, 10}}));
+
+    Receive("AuthenticateResponse", "uid: 5, player_game_state: {hand: [101], turn_info: " + Turn(7, 5, 9, 1, 4) + "}");
+    EXPECT_EQ(counts, (std::map<std::int64_t, int>{{5, 1}, {9, 4}}));
+    EXPECT_EQ(Rig.Get<OpponentData>().UserId, 9);
+    EXPECT_TRUE(Rig.Get<ReconnectData>().HasData);
+}
+
+TEST_F(HandlerTest, MovesBelongToTheTurnThatHasJustEnded) {
+    Receive("PassResponse", "");  // Before the cards are laid out there is nobody to move.
+    Receive("AuthenticateResponse",
+            "uid: 5, player_game_state: {turn_info: " + Turn(7, 9, 9, 1, 4, "stock_pile_size: 3,") + "}");
+    Rig.SitDown({101});
+    std::optional<SkerrowMove> call;
+    const auto noting = Rig.Get<ISkerrowGame>().OnSkerrowMove.Subscribe([&](auto& move) { call.emplace(move); });
+    Watch<GameOverSignal>([](auto& signal) { return Base::Format("{0} {1}", signal.Result, signal.Reason); });
+
+    Receive("ThrowCardResponse",
+            "new_turn_info: " +
+                Turn(8, 5, 9, 1, 2, "stock_pile_size: 3, thrown_card_len: 2, discard_pile_size: 2, declared_rank: 7,"));
+    Receive("ClaimSkerrowResponse",
+            "disclosed_cards: [102, 103], cards_given_to_claim_loser: [102, 103], new_turn_info: " +
+                Turn(9, 5, 9, 1, 4, "stock_pile_size: 3,"));
+    Receive("GameEndResponse", "");
+
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->MoveId, 8);
+    EXPECT_EQ(call->TotalPileAmountBeforeCall, 2);
+    EXPECT_EQ(&call->Player, &Rig.Get<MyPlayer>());
+    EXPECT_EQ(&call->Winner, &Rig.Get<MyPlayer>());
+    EXPECT_TRUE(call->IsClaimCorrect);
+    EXPECT_THAT(Fired, ElementsAre("Win PlayerCardsDepleted"));
+}
+
+TEST_F(HandlerTest, ChangedSlotsAreConfirmedAndTheFirstOnesGetTheStars) {
+    Receive("AuthenticateResponse", "user: {star: 10, island: {island_id: 100, decors: [0, -2, 3, 0]}}");
+    Watch<ConstructionConfirmedSignal>([](auto& signal) { return Base::Format("slot {0}", signal.DecorIndex); });
+    Watch<StarGainSignal>([](auto& signal) { return signal.SourceIsRepair ? "repair star" : "star"; });
+
+    Receive("BuyDecorResponse", "user: {star: 10, island: {island_id: 101, decors: [1, 1, 1, 1]}}");
+    EXPECT_THAT(Fired, IsEmpty());
+    Receive("BuyDecorResponse", "user: {star: 12, island: {island_id: 100, decors: [1, 2, 3, 4, 5]}}");
+    EXPECT_THAT(Fired, ElementsAre("slot 0", "star", "slot 1", "repair star", "slot 3"));
+    EXPECT_THAT(User.CurrentIsland()->Decors, ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(HandlerTest, StrikesDamageOnlyASlotThatExists) {
+    Watch<AttackRaidConfirmedSignal>([](auto& signal) {
+        return Base::Format("{0} {1} [{2}]", signal.AttackType, signal.DecorIndex,
+                            Base::Join(" ", signal.Island->Decors));
+    });
+    const std::string island = ", island: {decors: [3, 1, 4]}";
+    Receive("AttackResult", "destroy: 2" + island);
+    Receive("AttackResult", "destroy: 3" + island);
+    Receive("AttackResult", "destroy: -1, blocked: true" + island);
+    Receive("RevengeResult", "destroy: -1" + island);
+    Receive("AttackResult", "destroy: 0");
+    EXPECT_THAT(Fired,
+                ElementsAre("Attack 2 [3 1 -4]", "Attack 3 [3 1 4]", "AttackReflect 0 [3 1 4]", "Attack -1 [3 1 4]"));
+}
+
+TEST_F(HandlerTest, FailuresTellThePlayerWhy) {
+    Watch<InsufficientFundsSignal>([](auto& signal) { return Base::ToString(signal.Item); });
+    Watch<NoSuitableIslandsFoundSignal>();
+    Watch<TakeRevengeErrorSignal>([](auto& signal) { return signal.Message; });
+    const std::array<std::string, 3> cases[] = {
+        {"JoinMatchMakingResponse", "None", "Start"},
+        {"AttackResult", "NotEnoughAttack", "Attack"},
+        {"RaidResult", "NotEnoughRaid", "Raid"},
+        {"RaidResult", "NotEnoughAttack", "NoSuitableIslandsFoundSignal"},
+        {"RevengeResult", "UserOnline", "CAN'T REVENGE! PLAYER IS ONLINE"},
+        {"RevengeResult", "RateLimitExceeded", "SOMETHING HAPPENED..."},
+    };
+    for (const auto& [type, error, expected] : cases) {
+        ReceiveFailure(type, error);
+        EXPECT_THAT(std::exchange(Fired, {}), ElementsAre(expected)) << type;
+    }
+}
+
+TEST_F(HandlerTest, OnlyAGrowingTimerIsAGainAndAPaidMeterReportsItsOldSize) {
+    Watch<TimerGainSignal>();
+    Watch<SkerrowMeterUpdateSignal>();
+    Watch<WonSkerrowMeterRewardSignal>([](auto& signal) { return Base::Format("won at {0}", signal.MaxAmount); });
+    for (const char* fields : {"start: 2", "start: 2", "start: 1"}) Receive("StartTimerResponse", fields);
+    Receive("SkerrowMeterUpdateResponse", "skerrow_meter: {count: 2, max: 3, reward: {}}");
+    Receive("SkerrowMeterUpdateResponse", "skerrow_meter: {max: 5, reward: {}}, won_reward: {}");
+    EXPECT_THAT(Fired, ElementsAre("TimerGainSignal", "SkerrowMeterUpdateSignal", "won at 3"));
+}
+
+}  // namespace
+}  // namespace Skerrow::Game::Controllers::Network::Socket
