@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/Files.h"
+#include "tracking/queues/IBatchedJobStorage.h"
+
+namespace Korvane::Kdk::Services::Common {
+
+/// The files of one queue, one for each batch. It is used from one thread at a time, and never throws.
+class BatchFiles {
+public:
+    enum class WriteOutcome { Written, Failed, DiskFull };
+
+    BatchFiles(std::filesystem::path folder, std::string fileName);
+
+    /// Renames the files of earlier runs so that no batch can open them, and lists them, oldest first.
+    std::vector<std::filesystem::path> SetAsideOldFiles() const;
+
+    /// The last `limit` whole lines; none if the file cannot be read.
+    static std::optional<std::deque<std::string>> ReadLines(const std::filesystem::path& file, std::size_t limit);
+
+    /// Makes the batch the current one. Whatever its file still holds stays in it.
+    void Open(int batchId);
+
+    /// All of the lines or none. After a failure the batch takes no more; a full disk is told only once.
+    WriteOutcome Append(std::span<const StoredLine> lines);
+
+    /// How many times `Append` has not written.
+    std::int64_t FailedWrites() const { return _failedWrites; }
+
+    void Delete(int batchId) const;
+    static void Delete(const std::filesystem::path& file);
+
+    /// Leaves no empty file or folder behind.
+    void Close();
+
+private:
+    std::filesystem::path PathOf(int batchId) const;
+    std::filesystem::path SetAside(const std::filesystem::path& file) const;
+    void Write(std::span<const StoredLine> lines);
+
+    const std::filesystem::path _folder;
+    const std::string _fileName;
+    std::optional<std::filesystem::path> _openedPath;
+    std::optional<Base::OutputFile> _file;  // None while the batch is disabled.
+    std::uintmax_t _size = 0;
+    bool _hasUntoldFullDisk = false;
+    std::int64_t _failedWrites = 0;
+};
+
+}  // namespace Korvane::Kdk::Services::Common

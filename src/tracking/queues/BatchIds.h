@@ -1,0 +1,21 @@
+#pragma once
+
+#include <set>
+
+namespace Korvane::Kdk::Services::Common {
+
+/// Numbers a queue's batches in a circle, passing over those that are still being sent.
+class BatchIds {
+public:
+    int Current() const { return _current; }
+
+    /// Gives the current id and moves on, past `highestId` only when every id up to it is in use.
+    int Begin(int highestId);
+    void End(int batchId) { _inFlight.erase(batchId); }
+
+private:
+    int _current = 0;
+    std::set<int> _inFlight;
+};
+
+}  // namespace Korvane::Kdk::Services::Common

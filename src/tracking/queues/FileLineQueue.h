@@ -1,0 +1,74 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+
+#include "base/Owner.h"
+#include "core/jobs/BatcherTypes.h"
+#include "runtime/threading/SingleThreadDispatcher.h"
+#include "tracking/queues/BatchFiles.h"
+#include "tracking/queues/BatchIds.h"
+
+namespace Korvane::Kdk::Services::Common {
+
+/// The half of a file queue that knows only lines: it does all file work in order, off the main thread.
+/// A folder has one queue at a time: a new one disposes the one before.
+class FileLineQueue {
+public:
+    using Action = std::function<void()>;
+
+    /// Runs off the main thread with the lines of one old file, and gives what the main thread is to do with them.
+    using Loader = std::function<Action(const std::deque<std::string>& lines)>;
+
+    /// Runs on the main thread with the line for which there was no room.
+    using DiskFullHandler = std::function<void(const std::string& line)>;
+
+    /// With an empty `path` or `fileName` it fails a precondition and is disposed from the start.
+    FileLineQueue(Core::Util::ThreadDispatcherBase& mainThreadDispatcher, const std::string& jobPath,
+                  const std::filesystem::path& path, const std::string& fileName,
+                  std::shared_ptr<const Core::Util::BatcherSettings> batcherSettings, DiskFullHandler onDiskFull);
+    ~FileLineQueue();
+
+    void Init(Loader loader);
+
+    /// Reports the failed precondition before `Init` and after `Dispose`.
+    bool CheckOpen() const;
+
+    void Store(StoredLine line);
+    int BeginBatch();
+    void EndBatch(int batchId, std::vector<StoredLine> kept);
+
+    int QueuedCount() const { return _queued; }
+    bool IsDisposed() const { return _disposed; }
+
+    /// Waits for the file work that is still queued.
+    void Dispose();
+
+private:
+    static constexpr int MaxPendingActions = 1000;
+
+    // These run on the executor.
+    void Load(const Loader& loader, std::size_t maxLines);
+    bool Append(std::span<const StoredLine> lines);
+    void OnMainThread(Action action) const;
+
+    void Deliver(const Action& raiseJobs, const std::filesystem::path& file);
+
+    const Core::Util::DispatcherHandle _mainThread;
+    const std::filesystem::path _folder;
+    const std::shared_ptr<const Core::Util::BatcherSettings> _batcherSettings;
+    const DiskFullHandler _onDiskFull;
+    const Base::Owner _mainThreadActions;
+    BatchIds _batchIds;
+    bool _initialized = false;
+    bool _disposed = false;
+    std::atomic<int> _queued = 0;
+
+    // These two belong to the executor.
+    BatchFiles _files;
+    std::int64_t _failedWritesBeforeDelivery = 0;
+
+    Core::Util::SingleThreadDispatcher _fileIODispatcher{MaxPendingActions};
+};
+
+}  // namespace Korvane::Kdk::Services::Common
