@@ -88,14 +88,17 @@ void Detail::Register(std::string key, std::any value) {
     AssetStore::Current().Registered.insert_or_assign(std::move(key), std::move(value));
 }
 
+const std::any* Detail::Find(std::string_view key, const std::type_info& type) {
+    const auto& registered = AssetStore::Current().Registered;
+    const auto found = registered.find(key);
+    if (found != registered.end() && found->second.type() == type) return &found->second;
+    LogFailure(key);
+    return nullptr;
+}
+
 void Detail::Load(std::string key, const std::type_info& type, std::function<void(const std::any*)> finish) {
-    AssetStore::Current().Enqueue({}, [key = std::move(key), &type, finish = std::move(finish)](bool) {
-        const auto& registered = AssetStore::Current().Registered;
-        const auto found = registered.find(key);
-        if (found != registered.end() && found->second.type() == type) return finish(&found->second);
-        LogFailure(key);
-        finish(nullptr);
-    });
+    AssetStore::Current().Enqueue(
+        {}, [key = std::move(key), &type, finish = std::move(finish)](bool) { finish(Find(key, type)); });
 }
 
 Loading<Handle<GameObject>> Instantiate(std::string key, Transform* parent) {

@@ -30,6 +30,7 @@ Loading<SpriteAtlas> LoadAtlas(std::string folder);
 
 namespace Detail {
 void Register(std::string key, std::any value);
+const std::any* Find(std::string_view key, const std::type_info& type);
 void Load(std::string key, const std::type_info& type, std::function<void(const std::any*)> finish);
 }  // namespace Detail
 
@@ -41,6 +42,14 @@ void Register(std::string key, T value) {
 
 inline void RegisterTemplate(std::string key, Template build) {
     Register(std::move(key), std::move(build));
+}
+
+/// What was registered as a `T`, at once.
+template <class T>
+std::shared_ptr<const T> Get(std::string_view key) {
+    using Result = std::shared_ptr<const T>;
+    const std::any* value = Detail::Find(key, typeid(Result));
+    return value ? std::any_cast<Result>(*value) : nullptr;
 }
 
 /// Loads what was registered as a `T`, which may be `Template`.

@@ -14,6 +14,10 @@ public:
 
     const ParticleSettings& Settings() const { return _settings; }
 
+    // For the particles still to come.
+    void SetRate(float perSecond) { _settings.Rate = perSecond; }
+    void SetLifetime(Between seconds) { _settings.Lifetime = seconds; }
+
     // These three reach every emitter at or under this object.
 
     /// Starts from the beginning, unless it is playing.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "base/Enum.h"
 #include "engine/maths/Color.h"
 #include "engine/text/TextStyle.h"
 #include "engine/ui/Ui.h"
@@ -61,6 +65,9 @@ inline constexpr float Huge = 96;
 }  // namespace FontSize
 
 /// What a button or ribbon is coloured for: go ahead, a reward, danger or leaving, and three neutral ones.
-enum class Tone { Go, Gold, Warn, Accent, Blue, Grey };
+NAMED_ENUM(Tone, Go, Gold, Warn, Accent, Blue, Grey);
+
+/// The key of a sprite that comes in tones, such as "ui/button-go".
+std::string TonedKey(std::string_view stem, Tone tone);
 
 }  // namespace Skerrow::Game::Scenes

@@ -2,22 +2,16 @@
 
 #include <functional>
 #include <map>
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/Owner.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 #include "ui/toolkit/Namespaces.h"
 
-namespace Korvane::Core::Util {
-class ThreadDispatcherBase;
-}
-
 namespace Platform {
-class ISocialGraph;
+class ISocialSdk;
 }
 
 namespace Skerrow::Game::Views::FacebookTools {
@@ -25,22 +19,22 @@ namespace Skerrow::Game::Views::FacebookTools {
 /// Loads each player's picture from the social network once, and keeps it for the whole run.
 class FacebookAvatarsManager : private Base::Owner {
 public:
-    /// Gets null when the picture could not be loaded.
-    using Callback = std::function<void(const std::shared_ptr<Engine::Texture>&)>;
+    /// Gets an empty sprite when the picture could not be loaded.
+    using Callback = std::function<void(const Engine::Sprite&)>;
 
-    FacebookAvatarsManager(Platform::ISocialGraph& graph, Korvane::Core::Util::ThreadDispatcherBase& dispatcher);
+    FacebookAvatarsManager(Platform::ISocialSdk& socialSdk, const DeploymentSettings& settings);
 
-    /// Calls back on the main thread; at once if the picture has been asked for and answered before.
+    /// Calls back at once if the picture has been asked for and answered before.
     void GetOrLoadAvatar(const std::string& facebookId, Callback callback);
 
     std::string GetUserPictureUrl(std::string_view uid, int size) const;
 
 private:
-    void OnAnswer(const std::string& facebookId, std::optional<Engine::Bitmap> picture);
+    void OnAnswer(const std::string& facebookId, const Engine::Sprite& picture);
 
-    Platform::ISocialGraph& _graph;
-    Korvane::Core::Util::ThreadDispatcherBase& _dispatcher;
-    std::map<std::string, std::shared_ptr<Engine::Texture>> _loadedAvatars;
+    Platform::ISocialSdk& _socialSdk;
+    const DeploymentSettings& _settings;
+    std::map<std::string, Engine::Sprite> _loadedAvatars;
     /// Who waits for each picture that is on its way.
     std::map<std::string, std::vector<Callback>> _loadOperations;
 };

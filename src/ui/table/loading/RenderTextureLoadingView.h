@@ -26,6 +26,7 @@ private:
     void Show() override;
     void Hide() override;
 
+    void FitTextureToScreen();
     void RefreshCameraState();
 
     Engine::Handle<Engine::Camera> _camera;

@@ -52,6 +52,9 @@ namespace RectTransformUtils {
 void SetAnchorPosX(Engine::RectTransform& rect, float x);
 void SetAnchorPosY(Engine::RectTransform& rect, float y);
 
+/// Anchors the rectangle at that share of its parent's height, and puts it on its anchors.
+void MoveToHeight(Engine::RectTransform& rect, float anchorY);
+
 }  // namespace RectTransformUtils
 
 }  // namespace Skerrow::Helpers::CanvasUtilities

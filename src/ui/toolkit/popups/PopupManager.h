@@ -45,6 +45,7 @@ private:
 
     /// The highest chain that holds the popup, or -1.
     int FindChain(const Engine::Handle<Popup>& popup) const;
+    void Present(Popup& popup, Popup* covered);
     void OnDismissed(Popup& popup);
 
     /// In order of rising priority.

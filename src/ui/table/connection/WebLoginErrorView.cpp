@@ -1,0 +1,83 @@
+#include "ui/table/connection/WebLoginErrorView.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "base/Text.h"
+#include "engine/host/Host.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "game/foundation/logging/Logger.h"
+#include "game/model/app/TutorialData.h"
+#include "ui/table/loading/RenderTextureLoadingView.h"
+
+namespace Skerrow::Game::Views::Screens {
+namespace {
+
+/// The address comes from the server, and any other kind could start any program.
+bool IsWebOrStoreAddress(const std::string& address) {
+    constexpr std::array Schemes{"https://", "http://", "market://", "itms-apps://"};
+    const std::string lower = Base::ToLower(address);
+    return std::ranges::any_of(Schemes, [&](const char* scheme) { return lower.starts_with(scheme); });
+}
+
+}  // namespace
+
+WebLoginErrorView::WebLoginErrorView(Look look) : _look(std::move(look)) {}
+
+void WebLoginErrorView::Initialize(RenderTextureLoadingView& renderTextureLoadingView, TutorialData& tutorialData) {
+    _renderTextureLoadingView = renderTextureLoadingView;
+    _tutorialData = &tutorialData;
+    Object().SetActive(false);
+}
+
+void WebLoginErrorView::OnWebError(const ConnectionErrorSignal& signal) {
+    if (_tutorialData->State() == TutorialState::FirstTime) {
+        Logging::Logger::Info("Don't show anything on the popup!!!");
+        return;
+    }
+
+    _renderTextureLoadingView->SetDisabled(false);
+    _updateAddress.clear();
+    _look.Button->Object().SetActive(false);
+
+    switch (signal.Error) {
+        case ConnectionError::ForceUpdate:
+            Explain("GOOD NEWS", "NEW FEATURES ARE AVAILABLE. PLEASE UPDATE YOUR GAME.");
+            OfferUpdate(signal.AdditionalData);
+            break;
+        case ConnectionError::Maintenance:
+            Explain("MAINTENANCE BREAK", "THE SERVERS ARE UNDER MAINTENANCE. PLEASE TRY AGAIN LATER.");
+            break;
+        default: Explain("CONNECTION ERROR", "CHECK YOUR INTERNET CONNECTION\nRETRYING...");
+    }
+
+    Object().SetActive(true);
+    _look.Button->RectTransform().ParentRect()->RebuildLayout();
+}
+
+void WebLoginErrorView::OnConnectionStateChange(const ConnectionStateChangeSignal& signal) {
+    if (signal.State != ConnectionState::NotConnected) Object().SetActive(false);
+}
+
+// This takes the presses on the button too, whose own click would open the page a second time.
+void WebLoginErrorView::OnUpdate() {
+    if (Engine::Input::PointerDown() && !_updateAddress.empty()) Engine::Host::Current().OpenUrl(_updateAddress);
+}
+
+void WebLoginErrorView::Explain(std::string_view title, std::string_view content) {
+    _look.TitleText->SetText(title);
+    _look.ContentText->SetText(content);
+}
+
+void WebLoginErrorView::OfferUpdate(const std::string& address) {
+    _look.Button->Object().SetActive(true).GetInChildren<Engine::Text>().SetText("UPDATE");
+    if (IsWebOrStoreAddress(address)) {
+        _updateAddress = address;
+    } else {
+        Logging::Logger::Warn("The link to the update is neither a web nor a store address");
+    }
+}
+
+}  // namespace Skerrow::Game::Views::Screens
