@@ -40,3 +40,8 @@ if(CCACHE)
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
+
+# Asio fences memory in a way that the thread sanitizer cannot follow, and GCC says so for every use.
+if(SKERROW_SANITIZERS MATCHES "thread")
+    add_compile_options(-Wno-tsan)
+endif()
