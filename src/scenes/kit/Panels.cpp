@@ -49,7 +49,7 @@ Engine::Image& AddPanel(Parent parent, std::string name, PanelKind kind, const P
 Engine::Text& AddRibbon(Parent parent, std::string name, std::string_view title, Tone tone,
                         const Placement& placement) {
     Engine::Image& ribbon = Ui::AddImage(parent, std::move(name), TonedKey("ui/ribbon", tone), placement);
-    return AddLabel(ribbon, "Text", title, FontSize::Title, Place::Fill({88, 0, 88, 32}));
+    return AddLabel(ribbon, "Text", title, FontSize::Title, Place::Fill({100, 0, 100, 32}));
 }
 
 Engine::Text& AddTitle(Engine::Image& panel, std::string_view title, Tone tone) {

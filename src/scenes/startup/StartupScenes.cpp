@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "engine/scene/Animator.h"
+#include "engine/ui/LayoutItem.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/startup/LoadingLayout.h"
 #include "ui/table/startup/InitialScreenView.h"
@@ -83,10 +84,13 @@ void BuildSplash(Engine::GameObject& root) {
 /// Only its panel takes the pointer, so that the reconnect button of the scene below can still be reached.
 WebLoginErrorView& BuildLoginError(Engine::GameObject& root) {
     Engine::Canvas& canvas = Kit::AddOverlayCanvas(root, CameraOrder::ConnectionError);
-    Engine::Image& panel = Kit::AddPanel(canvas, "Panel", Kit::PanelKind::Framed, Place::Center({940, 560}, {0, -290}));
+    const Placement belowTheLogo = Place::Center({940, 0}, {0, -20}).PivotAt(Anchor::Top);
+    Engine::Image& panel = Kit::AddPanel(canvas, "Panel", Kit::PanelKind::Framed, belowTheLogo);
     Engine::Text& title = Kit::AddTitle(panel, "");
+    title.Transform().Parent()->Object().AddComponent<Engine::LayoutItem>().SetIgnored(true);
 
-    auto& column = Ui::AddColumn(panel, "Content", Place::Fill({60, 100, 60, 70}), {.Spacing = 20});
+    const Engine::LayoutOptions hugging{.Spacing = 20, .Padding = {60, 105, 60, 75}, .FitsHeight = true};
+    auto& column = panel.Object().AddComponent<Engine::LayoutGroup>(Engine::Axis::Y, hugging);
     auto& message = Ui::AddRect(column, "Message", Place::Sized({800, 220}));
     Ui::AddIcon(message, "Merrin", "merrin/avatar", Place::At(Anchor::Left, {}, {190, 190}));
     Engine::Text& content = Kit::AddBodyText(message, "Text", "", Place::Fill({220, 0, 0, 0}));
