@@ -22,7 +22,7 @@ def _decor_drawing(skin, size):
 
 
 def _sprites_of(island, theme):
-    folder, atlas = f"island/{island['id']}", f"island-{island['id']}"
+    folder, atlas = f"DecorAtlas{island['id']}", f"island-{island['id']}"
     body = svg.parse(island_body.drawing(island, theme["ground"]))
     pivot = (0.5, island_body.BELOW / (island_body.ABOVE + island_body.BELOW))
     yield from_drawing(f"{folder}/body", body, atlas=atlas, pivot=pivot, scale=_SCALE)

@@ -59,10 +59,10 @@ def _built_island(baked, island, skin, zoom=0.4):
     canvas = Image.new("RGBA", (round(1080 * zoom), round(1920 * zoom)))
     for part, y in (("backdrop", 0), ("top", 960), ("bottom", -960)):
         baked.place(canvas, theme[part], 0, y, zoom)
-    baked.place(canvas, f"island/{island['id']}/body", 0, _LAWN_Y, zoom)
+    baked.place(canvas, f"DecorAtlas{island['id']}/body", 0, _LAWN_Y, zoom)
     for index, slot in sorted(enumerate(island["slots"]), key=lambda item: -item[1]["at"][1]):
         x, y = slot["at"]
-        baked.place(canvas, f"island/{island['id']}/{index}.{skin}", x, y + _LAWN_Y, zoom)
+        baked.place(canvas, f"DecorAtlas{island['id']}/{index}.{skin}", x, y + _LAWN_Y, zoom)
     return canvas
 
 
@@ -75,11 +75,11 @@ def draw(folder, prefixes):
         return not prefixes or key.startswith(tuple(prefixes))
 
     for key in filter(wanted, baked.manifest["sprites"]):
-        if not key.startswith("island/"):
+        if not key.startswith("DecorAtlas"):
             sheets[key.partition("/")[0]][key] = baked.sprite(key)
     for skin in (1, 2, 3):
         for island in baked.table["islands"]:
-            if wanted(key := f"island/{island['id']}/*.{skin}"):
+            if wanted(key := f"DecorAtlas{island['id']}/*.{skin}"):
                 sheets[f"islands-{island['theme']}"][key] = _built_island(baked, island, skin)
 
     (folder / "sheets").mkdir(exist_ok=True)

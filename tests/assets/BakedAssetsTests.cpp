@@ -108,14 +108,15 @@ TEST_F(BakedAssets, EveryIslandHasABodyAndThreeDifferentSkinsForEachSlot) {
         EXPECT_EQ(island.at("id"), id);
         EXPECT_EQ(island.at("theme"), index / 4 + 1);
         EXPECT_FALSE(island.at("raidPoints").empty());
-        EXPECT_TRUE(HasSprite(Base::Format("island/{0}/body", id)));
+        EXPECT_TRUE(HasSprite(Base::Format("DecorAtlas{0}/body", id)));
 
         const int slots = 3 + index % 4;
         EXPECT_EQ(island.at("slots").size(), static_cast<std::size_t>(slots));
         for (int slot = 0; slot < slots; ++slot) {
             std::set<Json> rects;  // Equal pictures would share one.
             for (int skin = 1; skin <= 3; ++skin) {
-                rects.insert(manifest.at("sprites").at(Base::Format("island/{0}/{1}.{2}", id, slot, skin)).at("rect"));
+                rects.insert(
+                    manifest.at("sprites").at(Base::Format("DecorAtlas{0}/{1}.{2}", id, slot, skin)).at("rect"));
             }
             EXPECT_EQ(rects.size(), 3u) << "slot " << slot;
         }
@@ -154,7 +155,7 @@ TEST_F(BakedAssets, EverySpriteShowsSomethingAndNoCardOrIslandIsCutOff) {
             const auto [x, y, width, height] = sprite.at("rect").get<std::tuple<int, int, int, int>>();
             ASSERT_TRUE(x + width <= atlas.Width() && y + height <= atlas.Height()) << key;
             EXPECT_GT(atlas.Most(x, y, width, height), 0) << key;
-            if (key.starts_with("island/") || key.starts_with("table/card-")) {
+            if (key.starts_with("DecorAtlas") || key.starts_with("table/card-")) {
                 const int rim = std::max({atlas.Most(x, y, width, 1), atlas.Most(x, y + height - 1, width, 1),
                                           atlas.Most(x, y, 1, height), atlas.Most(x + width - 1, y, 1, height)});
                 EXPECT_EQ(rim, 0) << key;

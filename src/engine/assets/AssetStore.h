@@ -29,6 +29,7 @@ public:
 
     /// ../assets from the program.
     static std::filesystem::path DefaultFolder();
+    const std::filesystem::path& Folder() const { return _folder; }
 
     /// Reads the manifest on first use, and throws if that fails.
     const Manifest& Contents();

@@ -17,6 +17,12 @@ NAMED_ENUM(MainScreenLock, None, AttackRaid, MatchMaking);
 
 using MainScreenCondition = std::function<bool(MainScreenState)>;
 
+/// One of the three states on the way to a new theme.
+constexpr bool IsThemeFlow(MainScreenState state) {
+    return state == MainScreenState::PreNewThemeFlow || state == MainScreenState::NewThemeFlow ||
+           state == MainScreenState::ClaimThemeRewardFlow;
+}
+
 /// Says which flow owns the main screen, and keeps rapid taps from starting two competing requests.
 class MainScreenData {
 public:
