@@ -28,7 +28,9 @@ public:
 
     /// A message or a click on one, which names the player in a member of its own unless the caller has.
     bool HasPlayerRole() const;
-    void FillPlayerRole(Common::Pid player);
+
+    /// False if the call has such a role, and it is still empty.
+    bool FillPlayerRole(std::optional<Common::Pid> player);
 
 private:
     const TrackApi* _api;

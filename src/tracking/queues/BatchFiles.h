@@ -43,7 +43,7 @@ public:
 
 private:
     std::filesystem::path PathOf(int batchId) const;
-    std::filesystem::path SetAside(const std::filesystem::path& file) const;
+    std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) const;
     void Write(std::span<const StoredLine> lines);
 
     const std::filesystem::path _folder;

@@ -11,7 +11,9 @@ public:
 
     /// Gives the current id and moves on, past `highestId` only when every id up to it is in use.
     int Begin(int highestId);
-    void End(int batchId) { _inFlight.erase(batchId); }
+
+    /// False unless that batch was being sent.
+    bool End(int batchId) { return _inFlight.erase(batchId) > 0; }
 
 private:
     int _current = 0;

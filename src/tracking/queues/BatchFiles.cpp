@@ -1,0 +1,130 @@
+#include "tracking/queues/BatchFiles.h"
+
+#include <algorithm>
+#include <fstream>
+#include <utility>
+
+#include "base/Exception.h"
+#include "base/Format.h"
+
+namespace Korvane::Kdk::Services::Common {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view SetAsideMark = "-loading-";
+
+}  // namespace
+
+BatchFiles::BatchFiles(fs::path folder, std::string fileName)
+    : _folder(std::move(folder)), _fileName(std::move(fileName)) {}
+
+std::vector<fs::path> BatchFiles::SetAsideOldFiles() const {
+    std::vector<std::pair<fs::file_time_type, fs::path>> found;
+    std::error_code error;
+    for (fs::directory_iterator entry(_folder, error); entry != fs::directory_iterator(); entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(_fileName) && entry->is_regular_file(error)) {
+            found.emplace_back(entry->last_write_time(error), entry->path());
+        }
+    }
+    std::ranges::sort(found);
+
+    std::vector<fs::path> files;
+    for (const auto& [time, file] : found) {
+        if (std::optional<fs::path> setAside = SetAside(file)) files.push_back(std::move(*setAside));
+    }
+    return files;
+}
+
+std::optional<fs::path> BatchFiles::SetAside(const fs::path& file) const {
+    const std::string prefix = _fileName + std::string(SetAsideMark);
+    if (file.filename().string().starts_with(prefix)) return file;
+
+    std::error_code error;
+    for (int number = 0;; ++number) {
+        const fs::path target = _folder / Base::Format("{0}{1}.txt", prefix, number);
+        if (fs::exists(target, error)) continue;
+        fs::rename(file, target, error);
+        return error ? std::nullopt : std::optional(target);
+    }
+}
+
+std::optional<std::deque<std::string>> BatchFiles::ReadLines(const fs::path& file, std::size_t limit) {
+    std::ifstream stream(file, std::ios::binary);
+    std::deque<std::string> lines;
+    std::string line;
+    // A line that the file ends in the middle of was torn by a crash.
+    while (std::getline(stream, line) && !stream.eof()) {
+        if (line.starts_with(ByteOrderMark)) line.erase(0, ByteOrderMark.size());
+        if (line.ends_with('\r')) line.pop_back();
+        lines.push_back(std::move(line));
+        if (lines.size() > limit) lines.pop_front();
+    }
+    if (!stream.eof()) return std::nullopt;
+    return lines;
+}
+
+void BatchFiles::Open(int batchId) {
+    _file.reset();
+    _openedPath.reset();
+    _hasUntoldFullDisk = false;
+
+    std::error_code error;
+    fs::create_directories(_folder, error);
+    try {
+        if (error) throw Base::IOException("Cannot create " + _folder.string(), error.value());
+        _file.emplace(PathOf(batchId), Base::OutputFile::Mode::Append);
+    } catch (const Base::IOException& failure) {
+        _hasUntoldFullDisk = failure.IsDiskFull();
+        return;
+    }
+    _openedPath = _file->Path();
+    const std::uintmax_t size = fs::file_size(*_openedPath, error);
+    _size = error ? 0 : size;
+}
+
+BatchFiles::WriteOutcome BatchFiles::Append(std::span<const StoredLine> lines) {
+    if (_file) Write(lines);
+    if (_file) return WriteOutcome::Written;
+    ++_failedWrites;
+    return std::exchange(_hasUntoldFullDisk, false) ? WriteOutcome::DiskFull : WriteOutcome::Failed;
+}
+
+void BatchFiles::Write(std::span<const StoredLine> lines) {
+    std::string text;
+    for (const StoredLine& line : lines) text.append(*line).push_back('\n');
+    try {
+        _file->Write(text);
+        _size += text.size();
+    } catch (const Base::IOException& failure) {
+        _hasUntoldFullDisk = failure.IsDiskFull();
+        _file.reset();
+        // Half a line would spoil the next one that is appended.
+        std::error_code ignored;
+        fs::resize_file(*_openedPath, _size, ignored);
+    }
+}
+
+void BatchFiles::Delete(int batchId) const {
+    Delete(PathOf(batchId));
+}
+
+void BatchFiles::Delete(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+}
+
+void BatchFiles::Close() {
+    _file.reset();
+    if (!_openedPath || _size > 0) return;
+    Delete(*_openedPath);
+    Delete(_folder);  // Fails unless it is empty.
+}
+
+fs::path BatchFiles::PathOf(int batchId) const {
+    return _folder / Base::Format("{0}{1}.txt", _fileName, batchId);
+}
+
+}  // namespace Korvane::Kdk::Services::Common

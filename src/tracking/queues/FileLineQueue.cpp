@@ -1,0 +1,134 @@
+#include "tracking/queues/FileLineQueue.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "core/results/MultiPreconditions.h"
+
+namespace Korvane::Kdk::Services::Common {
+
+namespace {
+
+namespace Preconditions = Core::ErrorHandling::Preconditions;
+
+/// The queue that owns each folder.
+struct Registry {
+    static Registry& Instance() {
+        static Registry registry;
+        return registry;
+    }
+
+    FileLineQueue* OwnerOf(const std::filesystem::path& folder) {
+        const std::lock_guard lock(Mutex);
+        const auto found = Queues.find(folder);
+        return found == Queues.end() ? nullptr : found->second;
+    }
+
+    void SetOwner(const std::filesystem::path& folder, FileLineQueue* queue) {
+        const std::lock_guard lock(Mutex);
+        Queues[folder] = queue;
+    }
+
+    std::mutex Mutex;
+    std::map<std::filesystem::path, FileLineQueue*> Queues;
+};
+
+}  // namespace
+
+FileLineQueue::FileLineQueue(Core::Util::ThreadDispatcherBase& mainThreadDispatcher, const std::string& jobPath,
+                             const std::filesystem::path& path, const std::string& fileName,
+                             std::shared_ptr<const Core::Util::BatcherSettings> batcherSettings,
+                             DiskFullHandler onDiskFull)
+    : _mainThread(mainThreadDispatcher.Handle()),
+      _folder((path / jobPath).lexically_normal()),
+      _batcherSettings(std::move(batcherSettings)),
+      _onDiskFull(std::move(onDiskFull)),
+      _files(_folder, fileName) {
+    Core::ErrorHandling::MultiPreconditions checks;
+    checks.False(path.empty(), "!string.IsNullOrEmpty(path)");
+    checks.False(fileName.empty(), "!string.IsNullOrEmpty(fileName)");
+    checks.NotNull(_batcherSettings, "batcherSettings");
+    _disposed = !checks;
+    if (_disposed) return;
+
+    if (FileLineQueue* earlier = Registry::Instance().OwnerOf(_folder)) earlier->Dispose();
+    Registry::Instance().SetOwner(_folder, this);
+}
+
+FileLineQueue::~FileLineQueue() {
+    Dispose();
+}
+
+void FileLineQueue::Init(Loader loader) {
+    if (!Preconditions::True(!_initialized && !_disposed, "!initialized && !disposed")) return;
+    _initialized = true;
+    const std::size_t maxLines = std::max(_batcherSettings->MaxQueuedJobs, 1);
+    _fileIODispatcher.Invoke([this, loader = std::move(loader), maxLines] { Load(loader, maxLines); });
+}
+
+bool FileLineQueue::CheckOpen() const {
+    return Preconditions::True(_initialized && !_disposed, "initialized && !disposed");
+}
+
+void FileLineQueue::Store(StoredLine line) {
+    ++_queued;
+    _fileIODispatcher.Invoke([this, line = std::move(line)] {
+        Append({&line, 1});
+        --_queued;
+    });
+}
+
+int FileLineQueue::BeginBatch() {
+    if (!CheckOpen()) return 0;
+    const int closed = _batchIds.Begin(_batcherSettings->MaxConcurrentBatches);
+    _fileIODispatcher.Invoke([this, next = _batchIds.Current()] { _files.Open(next); });
+    return closed;
+}
+
+void FileLineQueue::EndBatch(int batchId, std::vector<StoredLine> kept) {
+    if (!CheckOpen() || !_batchIds.End(batchId)) return;
+    _fileIODispatcher.Invoke([this, batchId, kept = std::move(kept)] {
+        if (kept.empty() || Append(kept)) _files.Delete(batchId);
+    });
+}
+
+void FileLineQueue::Dispose() {
+    if (std::exchange(_disposed, true)) return;
+    _fileIODispatcher.Invoke([this] { _files.Close(); });
+    _fileIODispatcher.Dispose();
+    Registry::Instance().SetOwner(_folder, nullptr);
+}
+
+void FileLineQueue::Load(const Loader& loader, std::size_t maxLines) {
+    const std::vector<std::filesystem::path> oldFiles = _files.SetAsideOldFiles();
+    _files.Open(0);
+    for (const std::filesystem::path& file : oldFiles) {
+        const auto lines = BatchFiles::ReadLines(file, maxLines);
+        if (lines) OnMainThread([this, raiseJobs = loader(*lines), file] { Deliver(raiseJobs, file); });
+    }
+}
+
+bool FileLineQueue::Append(std::span<const StoredLine> lines) {
+    const BatchFiles::WriteOutcome outcome = _files.Append(lines);
+    if (outcome == BatchFiles::WriteOutcome::DiskFull)
+        OnMainThread([this, line = lines.front()] { _onDiskFull(*line); });
+    return outcome == BatchFiles::WriteOutcome::Written;
+}
+
+void FileLineQueue::OnMainThread(Action action) const {
+    _mainThread.Invoke(_mainThreadActions.Guard(std::move(action)));
+}
+
+void FileLineQueue::Deliver(const Action& raiseJobs, const std::filesystem::path& file) {
+    // What the handlers store is written between these two actions; the old file goes only if all of that succeeds.
+    if (!_disposed) _fileIODispatcher.Invoke([this] { _failedWritesBeforeDelivery = _files.FailedWrites(); });
+    raiseJobs();
+    if (_disposed) return;
+    _fileIODispatcher.Invoke([this, file] {
+        if (_files.FailedWrites() == _failedWritesBeforeDelivery) BatchFiles::Delete(file);
+    });
+}
+
+}  // namespace Korvane::Kdk::Services::Common
