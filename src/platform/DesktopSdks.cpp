@@ -19,7 +19,7 @@ void BindDesktopSdks(Engine::Container& container) {
     container.Bind<DesktopNotificationCenter>().As<INotificationCenter>();
     container.Bind<DesktopPushSdk>().As<IPushSdk>();
     container.Bind<DesktopShareSdk>().As<IShareSdk>();
-    container.Bind<DesktopSocialSdk>().As<ISocialSdk, ISocialGraph>();
+    container.Bind<DesktopSocialSdk>().As<ISocialSdk>();
     container.Bind<DesktopWebView>().As<IWebView>();
 }
 

@@ -52,7 +52,6 @@ void DesktopAdsSdk::Begin(const Unit& unit) {
     _playing = Playback{.Format = format, .AdUnitId = adUnitId, .Length = length, .SecondsLeft = length};
     _countdown = CountDown().Start(*this);
 
-    OnPlaybackChanged.Raise();
     OnShown.Raise(format, adUnitId);
     OnImpressionTracked.Raise(adUnitId, {.AdGroupId = "desktop",
                                          .AdGroupName = "Desktop",
@@ -80,7 +79,6 @@ void DesktopAdsSdk::Skip() {
 void DesktopAdsSdk::Close() {
     const std::optional<Playback> ended = std::exchange(_playing, std::nullopt);
     if (!ended) return;
-    OnPlaybackChanged.Raise();
     OnClosed.Raise(ended->Format, ended->AdUnitId);
 }
 

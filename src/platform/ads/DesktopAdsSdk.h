@@ -34,8 +34,6 @@ public:
     /// The store id with which the application's opening was reported.
     std::optional<std::string> ReportedOpen;
 
-    /// `Playing` has begun or ended.
-    Base::Event<> OnPlaybackChanged;
     const std::optional<Playback>& Playing() const { return _playing; }
     /// Ends the ad early, without its reward.
     void Skip();

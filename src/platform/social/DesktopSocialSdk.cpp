@@ -84,20 +84,19 @@ void DesktopSocialSdk::RefreshCurrentAccessToken(Callback callback) {
 
 void DesktopSocialSdk::GraphGet(const std::string& query, Callback callback) {
     GraphRequests.push_back(query);
-    Later([this, query, callback] {
-        if (!_token || !query.starts_with("/" + UserId + "?")) return callback({.Error = "There is no such profile"});
-        constexpr std::string_view Profile = R"({{"id":"{0}","first_name":"Local","last_name":"Player","email":"{1}"}})";
-        callback({.RawResult = Base::Format(Profile, UserId, Email)});
-    });
+    Later([this, query, callback] { callback(AnswerGraphRequest(query)); });
+}
+
+SocialResult DesktopSocialSdk::AnswerGraphRequest(const std::string& query) const {
+    if (Picture && Base::Contains(query, "/picture?")) return {.Picture = Picture};
+    if (!_token || !query.starts_with("/" + UserId + "?")) return {.Error = "There is nothing at that path"};
+
+    constexpr std::string_view Profile = R"({{"id":"{0}","first_name":"Local","last_name":"Player","email":"{1}"}})";
+    return {.RawResult = Base::Format(Profile, UserId, Email)};
 }
 
 void DesktopSocialSdk::ShareLink(const std::string& url, const std::string&, const std::string&) {
     SharedLinks.push_back(url);
-}
-
-void DesktopSocialSdk::GetPicture(const std::string& url, PictureCallback callback) {
-    GraphRequests.push_back(url);
-    Later([this, callback] { callback(Picture); });
 }
 
 }  // namespace Platform

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/StandIn.h"
-#include "platform/social/ISocialGraph.h"
 #include "platform/social/ISocialSdk.h"
 
 namespace Platform {
 
 /// Logs in to a profile that exists only in this data folder. The login lasts across runs; nobody has a picture.
-class DesktopSocialSdk final : public ISocialSdk, public ISocialGraph, private StandIn {
+class DesktopSocialSdk final : public ISocialSdk, private StandIn {
 public:
     enum class LoginAnswer { Grant, GrantAllButFriends, Cancel, Fail };
 
@@ -17,8 +16,8 @@ public:
 
     LoginAnswer NextLogin = LoginAnswer::Grant;
     std::string UserId;
-    /// What every request for a picture gets.
-    std::optional<Engine::Bitmap> Picture;
+    /// What every request for a picture gets; without one they fail.
+    Engine::Sprite Picture;
 
     /// None until it is initialised.
     std::optional<SocialConfiguration> Configuration;
@@ -37,13 +36,11 @@ public:
     void GraphGet(const std::string& query, Callback callback) override;
     void ShareLink(const std::string& url, const std::string& title, const std::string& description) override;
 
-    std::string GraphEndpoint() const override { return Configuration ? Configuration->GraphUrl : ""; }
-    void GetPicture(const std::string& url, PictureCallback callback) override;
-
 private:
     SocialResult AnswerLogin(std::vector<std::string> permissions);
     void IssueToken(std::vector<std::string> permissions);
     void RestoreLogin();
+    SocialResult AnswerGraphRequest(const std::string& query) const;
 
     std::function<void(bool)> _onHideGame = [](bool) {};
     std::optional<SocialAccessToken> _token;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "engine/render/Sprite.h"
 
 namespace Platform {
 
@@ -13,7 +14,6 @@ namespace Platform {
 struct SocialConfiguration {
     std::string AppId;
     std::string ClientToken;
-    std::string GraphUrl;
     bool Cookie = true;
     bool Logging = true;
     bool Status = true;
@@ -39,6 +39,8 @@ struct SocialResult {
     bool Cancelled = false;
     /// The JSON text that a graph request brought.
     std::string RawResult;
+    /// What a graph request for a picture brought; empty otherwise.
+    Engine::Sprite Picture;
 };
 
 /// The social network's SDK. It answers on the main thread, on a later frame, so callers guard their callbacks.
@@ -61,7 +63,7 @@ public:
     bool IsLoggedIn() const { return CurrentAccessToken().has_value(); }
     virtual void RefreshCurrentAccessToken(Callback callback) = 0;
 
-    /// A GET of a graph path; pictures come from `ISocialGraph`.
+    /// A GET of a graph path, or of a whole address at the graph's endpoint.
     virtual void GraphGet(const std::string& query, Callback callback) = 0;
     virtual void ShareLink(const std::string& url, const std::string& title, const std::string& description) = 0;
 };

@@ -6,6 +6,7 @@
 #include "game/foundation/logging/Logger.h"
 #include "game/model/app/SettingsData.h"
 #include "game/model/app/StartupData.h"
+#include "game/model/cards/GameRules.h"
 #include "game/model/islands/Island.h"
 #include "game/model/islands/IslandDefinitionData.h"
 #include "game/model/user/MyUserData.h"
@@ -17,8 +18,6 @@ namespace {
 
 using Channel = SkerrowNotificationChannel;
 
-constexpr int MaxStarts = 10;
-constexpr int MaxRevenges = 5;
 constexpr auto DontWasteDelay = Base::TimeSpan::FromHours(1);
 constexpr auto BuildDelay = Base::TimeSpan::FromMinutes(10);
 
@@ -79,17 +78,17 @@ void LocalNotificationsController::CancelAllNotifications() {
 PendingNotificationPtr LocalNotificationsController::SetStartNotification() {
     Logging::Logger::Debug("setStartNotification!");
     return SetTimeBasedNotification({Channel::Start, "⚡ Energy Full Check ⚡", "🏃 Come and Hit It 🔥"}, _userData.Start,
-                                    MaxStarts);
+                                    GameRules::MaxStartAmount);
 }
 
 PendingNotificationPtr LocalNotificationsController::SetRevengeNotification() {
     Logging::Logger::Debug("setRevengeNotification!");
     return SetTimeBasedNotification({Channel::Revenge, "💀 Revenge Full Check 💀", "🏃 Come and Revenge Now! 🔥"},
-                                    _userData.Revenge, MaxRevenges);
+                                    _userData.Revenge, GameRules::MaxRevengeAmount);
 }
 
 PendingNotificationPtr LocalNotificationsController::SetDontWasteNotification() {
-    if (_userData.Start.Amount() < MaxStarts) return nullptr;
+    if (_userData.Start.Amount() < GameRules::MaxStartAmount) return nullptr;
     return SetDelayedNotification({Channel::EnergyWaste, "⏰ Time Flies ⏰", "Ready to Revenge Now! 💀"}, DontWasteDelay);
 }
 

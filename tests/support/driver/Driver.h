@@ -56,6 +56,10 @@ public:
     /// Runs before each frame. The stepped clock outruns real threads, so this is the place to let a peer catch up.
     std::function<void()> BeforeFrame;
 
+protected:
+    /// What the next `Restart` starts with.
+    Engine::ApplicationSettings& Settings() { return _settings; }
+
 private:
     void Start(const std::filesystem::path& dataFolder) override;
     void RunFrame() override;

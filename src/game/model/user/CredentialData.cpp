@@ -9,6 +9,12 @@ CredentialData::CredentialData(IPrefsManager& prefsManager)
       UserToken(prefsManager.GetPrefKey(SkerrowGamePref::UserTokenKey)),
       UserId(prefsManager.GetPrefKey(SkerrowGamePref::UserIdKey)) {}
 
+void CredentialData::Clear() {
+    IdentifyToken.SetValue("");
+    UserToken.Invalidate();
+    UserId.SetValue(0);
+}
+
 std::string CredentialData::ToString() const {
     return "IdentifyToken : *** UserToken : *** UserId : " + UserId.ToString();
 }

@@ -17,6 +17,9 @@ struct CredentialData {
     ExpirableString UserToken;
     PrefLong UserId;
 
+    /// Forgets the player, so that the next login creates a new one.
+    void Clear();
+
     /// Safe to log: both tokens are masked.
     std::string ToString() const;
 };

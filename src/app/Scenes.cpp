@@ -1,0 +1,32 @@
+#include "app/Scenes.h"
+
+#include "app/installers/CommonInstaller.h"
+#include "app/installers/LoaderInstaller.h"
+#include "engine/scene/World.h"
+#include "scenes/startup/StartupScenes.h"
+#include "shell/flow/SceneLoadInformer.h"
+
+namespace Skerrow::Game::App {
+
+using namespace Injection;
+
+namespace {
+
+void InstallInitialScreen(Engine::Scene& scene) {
+    Scenes::BuildInitialScreenScene(scene);
+    scene.AddObject("SceneLoadInformer").AddComponent<Controllers::SceneLoadInformer>(SceneType::InitialScreen);
+}
+
+constexpr std::pair<SceneType, void (*)(Engine::Scene&)> Installers[] = {
+    {SceneType::Loader, LoaderInstaller::InstallBindings},
+    {SceneType::Common, CommonInstaller::InstallBindings},
+    {SceneType::InitialScreen, InstallInitialScreen},
+};
+
+}  // namespace
+
+void RegisterScenes(Engine::World& world) {
+    for (const auto& [type, install] : Installers) world.RegisterScene(Base::EnumName(type), {.Install = install});
+}
+
+}  // namespace Skerrow::Game::App

@@ -1,0 +1,187 @@
+#include "support/game/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <ranges>
+#include <thread>
+
+#include "app/SettingsFile.h"
+#include "app/StartGame.h"
+#include "base/Format.h"
+#include "base/Random.h"
+#include "base/ThreadPool.h"
+#include "engine/host/Console.h"
+#include "engine/host/HttpPump.h"
+#include "game/model/app/ConnectionData.h"
+#include "game/model/app/GamePrefsManager.h"
+#include "game/model/app/GameServerData.h"
+#include "game/model/app/LoadingData.h"
+#include "game/model/app/SceneData.h"
+#include "localserver/Server.h"
+#include "support/game/BareScenes.h"
+#include "support/game/PolledSockets.h"
+
+namespace Testing {
+
+using namespace Skerrow::Game;
+
+namespace {
+
+constexpr std::uint64_t Seed = 1;
+
+DeploymentSettings SettingsFor(const GameOptions& options, const std::string& serverUrl) {
+    DeploymentSettings settings = App::LoadSettings();
+    settings.Configuration = options.Configuration;
+    settings.ProductionWebUrl = settings.DevelopmentWebUrl = serverUrl + "api/";
+    settings.ServiceUrl = serverUrl + "services/";
+    settings.LogCollectorUrl = serverUrl + "logs";
+    return settings;
+}
+
+void StoreNickname(Engine::Container& project, const std::string& nickname) {
+    const auto& settings = project.Resolve<DeploymentSettings>();
+    const BuildData build(settings);
+    const GameServerData servers(build, settings);
+    const std::string key = GamePrefsManager(servers).GetPrefKey(SkerrowGamePref::UserNickname);
+    Engine::Host::Current().Preferences().SetString(key, nickname);
+}
+
+}  // namespace
+
+GameFixture::GameFixture()
+    : _server(std::make_unique<LocalServer::Server>(LocalServer::ServerOptions{.KeepsJournal = true})),
+      _sockets(std::make_unique<PolledSockets>()) {
+    Base::Random::SetSeed(Seed);
+    // Warnings of signals without a handler are routine, and errors are reported at the end.
+    Engine::Console::SetMuted(true);
+    Script().NeighboursAttack = false;
+    BeforeFrame = [this] { CatchUp(); };
+}
+
+GameFixture::~GameFixture() {
+    // The client ends while the server is still there, and what it logs on its way out counts too.
+    Restart();
+    Base::ThreadPool::WaitUntilIdle();
+    for (const std::string& error : TakeErrors()) ADD_FAILURE() << "Logged: " << error;
+    Engine::Console::SetMuted(false);
+    Base::Random::SetSeed(std::nullopt);
+}
+
+void GameFixture::Launch() {
+    Settings().Width = Options.Width;
+    Settings().Height = Options.Height;
+    Settings().Host.ApplicationVersion = BuildInfo::Version();
+    Settings().Host.LaunchUrl = Options.LaunchUrl;
+    _recording.CutTies();
+    Restart();
+
+    RegisterBareScenes(World());
+    App::StartGame(World(), SettingsFor(Options, ServerUrl()));
+    if (Options.BareScenes) RegisterBareScenes(World());
+    if (!Options.ThreadedSockets) Project().Bind<Korvane::Core::Net::TransportFactoryBase>(*_sockets);
+}
+
+void GameFixture::LaunchAsReturningPlayer(Arrangement arrange) {
+    Server().OnSignUp(std::move(arrange));
+    Launch();
+    StoreNickname(Project(), Options.Nickname);
+}
+
+void GameFixture::StartAsNewcomer(Arrangement arrange) {
+    Server().OnSignUp(std::move(arrange));
+    Launch();
+    WaitUntilConnected();
+    WaitForScene(SceneType::Game);
+}
+
+void GameFixture::StartAsReturningPlayer(Arrangement arrange) {
+    LaunchAsReturningPlayer(std::move(arrange));
+    WaitForScene(SceneType::MainMenu);
+}
+
+void GameFixture::Relaunch() {
+    Host().RequestQuit();
+    StepFrame();
+    Launch();
+}
+
+void GameFixture::StartBotGame() {
+    Server().StartBotGame(PlayerId());
+    WaitForScene(SceneType::Game);
+}
+
+void GameFixture::WaitUntil(const std::function<bool()>& condition, double timeoutSeconds,
+                            std::source_location caller) {
+    for (double waited = 0; !condition(); waited += FrameSeconds) {
+        if (waited >= timeoutSeconds) {
+            throw Base::TimeoutException(
+                Base::Format("{0}:{1}: waited in vain. {2}", caller.file_name(), caller.line(), DescribeState()));
+        }
+        StepFrame();
+    }
+}
+
+void GameFixture::WaitForScene(SceneType scene, double timeoutSeconds, std::source_location caller) {
+    const auto isUp = [&] {
+        return World().FindScene(Base::EnumName(scene)) && !World().IsChangingScenes() &&
+               Resolve<SceneData>().CurrentScene == scene && Resolve<LoadingData>().State() == LoadingState::NotLoading;
+    };
+    WaitUntil(isUp, timeoutSeconds, caller);
+}
+
+void GameFixture::WaitUntilConnected(double timeoutSeconds, std::source_location caller) {
+    const auto isConnected = [&] {
+        const auto* connection = Project().TryResolve<ConnectionData>();
+        return connection && connection->State() == ConnectionState::Connected;
+    };
+    WaitUntil(isConnected, timeoutSeconds, caller);
+}
+
+LocalServer::TestControl& GameFixture::Server() {
+    return _server->Control();
+}
+
+std::string GameFixture::ServerUrl() const {
+    return _server->Url();
+}
+
+LocalServer::PlayerId GameFixture::PlayerId() {
+    const std::vector<LocalServer::PlayerId> people = Server().Players(LocalServer::Role::Person);
+    if (people.empty()) throw Base::InvalidOperationException("Nobody has signed up yet");
+    return people.back();
+}
+
+std::vector<Engine::Container*> GameFixture::SceneContainers() const {
+    std::vector<Engine::Container*> containers;
+    for (const auto& scene : World().Scenes() | std::views::reverse) containers.push_back(&scene->Container());
+    return containers;
+}
+
+void GameFixture::WhenSignalsExist(Subscriber subscribe) {
+    if (auto* bus = Project().TryResolve<Engine::SignalBus>()) return _recording.Keep(subscribe(*bus));
+    _waitingSubscribers.push_back(std::move(subscribe));
+}
+
+void GameFixture::CatchUp() {
+    for (Subscriber& subscribe : std::exchange(_waitingSubscribers, {})) WhenSignalsExist(std::move(subscribe));
+    if (Options.ThreadedSockets) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+
+    // Once each, so that a link that trickles stays slow.
+    Base::ThreadPool::WaitUntilIdle();
+    _server->Poll();
+    if (_sockets->Poll()) Base::ThreadPool::WaitUntilIdle();
+
+    // Loopback delivers within the call that sends; should it ever lag, a transfer gets real time to match.
+    Host().Http().WaitForActivity(1);
+}
+
+std::string GameFixture::DescribeState() {
+    std::vector<std::string> scenes;
+    for (const auto& scene : World().Scenes()) scenes.push_back(scene->Name());
+    std::string state = "Scenes: " + Base::Join(", ", scenes);
+    if (const auto* loading = Project().TryResolve<LoadingData>()) state += "; " + Base::EnumName(loading->State());
+    if (const auto* link = Project().TryResolve<ConnectionData>()) state += "; " + Base::EnumName(link->State());
+    return state + "; texts: " + Base::Join(" | ", VisibleTexts());
+}
+
+}  // namespace Testing
