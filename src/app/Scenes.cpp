@@ -3,6 +3,7 @@
 #include "app/installers/CommonInstaller.h"
 #include "app/installers/LoaderInstaller.h"
 #include "engine/scene/World.h"
+#include "scenes/standins/StandInPanels.h"
 #include "scenes/startup/StartupScenes.h"
 #include "shell/flow/SceneLoadInformer.h"
 
@@ -12,6 +13,11 @@ using namespace Injection;
 
 namespace {
 
+void InstallCommon(Engine::Scene& scene) {
+    CommonInstaller::InstallBindings(scene);
+    scene.Instantiate(Scenes::BuildStandInPanels);
+}
+
 void InstallInitialScreen(Engine::Scene& scene) {
     Scenes::BuildInitialScreenScene(scene);
     scene.AddObject("SceneLoadInformer").AddComponent<Controllers::SceneLoadInformer>(SceneType::InitialScreen);
@@ -19,7 +25,7 @@ void InstallInitialScreen(Engine::Scene& scene) {
 
 constexpr std::pair<SceneType, void (*)(Engine::Scene&)> Installers[] = {
     {SceneType::Loader, LoaderInstaller::InstallBindings},
-    {SceneType::Common, CommonInstaller::InstallBindings},
+    {SceneType::Common, InstallCommon},
     {SceneType::InitialScreen, InstallInitialScreen},
 };
 

@@ -8,7 +8,6 @@
 #include "game/model/app/DeploymentSettings.h"
 #include "platform/DesktopSdks.h"
 #include "runtime/tcp/TransportFactory.h"
-#include "scenes/standins/StandInPanels.h"
 
 namespace Skerrow::Game::App {
 
@@ -20,7 +19,6 @@ void StartGame(Engine::World& world, const DeploymentSettings& settings) {
     project.BindValue(settings);
     project.Bind<Korvane::Core::Net::TransportFactoryBase, Korvane::Core::Net::TcpTransportFactory>();
     Platform::BindDesktopSdks(project);
-    world.PersistentScene().Instantiate(Scenes::BuildStandInPanels);
 
     RegisterScenes(world);
     world.LoadScene(Base::EnumName(SceneType::Loader));

@@ -3,6 +3,7 @@
 #include "app/installers/SignalDeclarations.h"
 #include "engine/assets/Assets.h"
 #include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
 #include "engine/scene/Scene.h"
 #include "game/foundation/ApplicationEventHandler.h"
 #include "game/foundation/audio/AudioMixerService.h"

@@ -1,6 +1,7 @@
 #include "support/game/BareScenes.h"
 
 #include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/model/adapters/SignalsAdapters.h"
@@ -13,6 +14,7 @@
 #include "game/model/players/MyPlayer.h"
 #include "game/model/players/Opponent.h"
 #include "game/model/signals/ConnectionSignals.h"
+#include "game/model/signals/MainScreenSignals.h"
 #include "game/model/table/TableData.h"
 #include "game/model/table/TurnData.h"
 #include "game/model/user/MyUserData.h"

@@ -82,13 +82,13 @@ void GameFixture::Launch() {
 }
 
 void GameFixture::LaunchAsReturningPlayer(Arrangement arrange) {
-    Server().OnSignUp(std::move(arrange));
+    if (arrange) Server().OnSignUp(std::move(arrange));
     Launch();
     StoreNickname(Project(), Options.Nickname);
 }
 
 void GameFixture::StartAsNewcomer(Arrangement arrange) {
-    Server().OnSignUp(std::move(arrange));
+    if (arrange) Server().OnSignUp(std::move(arrange));
     Launch();
     WaitUntilConnected();
     WaitForScene(SceneType::Game);

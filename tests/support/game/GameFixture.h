@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
 #include "game/model/app/AppStates.h"
 #include "game/model/app/BuildInfo.h"
 #include "localserver/TestControl.h"
