@@ -1,7 +1,8 @@
-#include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+
+#include <CLI/CLI.hpp>
 
 #include "app/SettingsFile.h"
 #include "app/StartGame.h"

@@ -44,7 +44,8 @@ public:
     template <std::size_t Count>
     std::array<std::int64_t, Count> Numbers(std::string_view path) const {
         const auto* list = Find(path).As<Base::List>();
-        const auto read = Korvane::Core::Util::CollectionsUtil::ListObjectToListT<std::int64_t>(list ? *list : Base::List());
+        const auto read =
+            Korvane::Core::Util::CollectionsUtil::ListObjectToListT<std::int64_t>(list ? *list : Base::List());
         if (read.size() != Count) Refuse(path, Base::Format("must be a list of {0} whole numbers", Count));
 
         std::array<std::int64_t, Count> numbers;

@@ -228,9 +228,10 @@ void PrepareFacebookSdk(Platform::ISocialSdk& sdk, const DeploymentSettings& set
     if (sdk.IsInitialized()) return activate();
 
     const auto standStillWhileHidden = [](bool isGameShown) { Engine::Time().SetScale(isGameShown ? 1 : 0); };
-    sdk.Initialize(
-        {.AppId = settings.SocialAppIds.For(isProduction), .ClientToken = settings.SocialClientToken, .Locale = "en_US"},
-        standStillWhileHidden, activate);
+    sdk.Initialize({.AppId = settings.SocialAppIds.For(isProduction),
+                    .ClientToken = settings.SocialClientToken,
+                    .Locale = "en_US"},
+                   standStillWhileHidden, activate);
 }
 
 }  // namespace

@@ -51,9 +51,11 @@ void PerformBindings(Engine::Container& project, Engine::Container& scene, const
 void ConnectCrashReporter(Base::Owner& owner, Platform::IAppAnalyticsSdk& sdk) {
     sdk.CheckAndFixDependencies(owner.Guard([&owner, &sdk](Platform::DependencyStatus status) {
         if (status != Platform::DependencyStatus::Available) {
-            return Engine::Console::Error("Could not resolve all app analytics dependencies: " + Base::EnumName(status));
+            return Engine::Console::Error("Could not resolve all app analytics dependencies: " +
+                                          Base::EnumName(status));
         }
-        owner.Keep(Logging::Logger::SubscribeToInfoLog([&sdk](const std::string& line) { sdk.LogToCrashReport(line); }));
+        owner.Keep(
+            Logging::Logger::SubscribeToInfoLog([&sdk](const std::string& line) { sdk.LogToCrashReport(line); }));
     }));
 }
 

@@ -29,12 +29,9 @@ constexpr std::array BuildMessages{
 
 }  // namespace
 
-LocalNotificationsController::LocalNotificationsController(const MyUserData& userData,
-                                                           GameNotificationsManager& manager,
-                                                           const SettingsData& settingsData,
-                                                           ApplicationEventHandler& applicationEvents,
-                                                           const IslandDefinitionData& islandDefinitions,
-                                                           StartupData& startupData)
+LocalNotificationsController::LocalNotificationsController(
+    const MyUserData& userData, GameNotificationsManager& manager, const SettingsData& settingsData,
+    ApplicationEventHandler& applicationEvents, const IslandDefinitionData& islandDefinitions, StartupData& startupData)
     : _userData(userData), _manager(manager), _settingsData(settingsData), _islandDefinitions(islandDefinitions) {
     manager.CancelAllNotifications();
     manager.DismissAllNotifications();

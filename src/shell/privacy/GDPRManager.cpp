@@ -16,7 +16,8 @@ std::string PageUrl(const GDPRModel& model, std::string_view pattern, const auto
 
 std::string DataRequestUrl(const GDPRModel& model, const std::string& pin) {
     return PageUrl(
-        model, "dataRequest.html?kid={0}&pin={1}&appId={2}&gdprBaseUrl={3}&csUrl={4}&language=en&banned=0&client=engine",
+        model,
+        "dataRequest.html?kid={0}&pin={1}&appId={2}&gdprBaseUrl={3}&csUrl={4}&language=en&banned=0&client=engine",
         model.KId, pin, model.AppId, model.PrivacySiteUrl, model.CustomerSupportUrl);
 }
 
@@ -36,7 +37,8 @@ std::string GDPRManager::GetStartedUrl(const GDPRModel& model) {
 
 void GDPRManager::RequestDataFlow() {
     WebViewUtils::Show(WebViewUtils::BlankPage, true);
-    _pinProvider.GetPin(Guard([this](const std::string& pin) { WebViewUtils::Show(DataRequestUrl(_model, pin), false); }));
+    _pinProvider.GetPin(
+        Guard([this](const std::string& pin) { WebViewUtils::Show(DataRequestUrl(_model, pin), false); }));
 }
 
 void GDPRManager::ProcessStarted() {

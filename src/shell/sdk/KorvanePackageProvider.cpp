@@ -25,9 +25,9 @@ KorvanePackageProvider::KorvanePackageProvider(const GameServerData& gameServerD
       _settings(settings),
       _netSettings(MakeNetSettings(settings)),
       _webClient(_netSettings, _threadDispatcher),
-      _netPackage(_webClient, _threadDispatcher, _netSettings,
-                  std::make_unique<Net::ReachabilityNetStatus>(CheckInternetReachability, _netSettings,
-                                                               _threadDispatcher)),
+      _netPackage(
+          _webClient, _threadDispatcher, _netSettings,
+          std::make_unique<Net::ReachabilityNetStatus>(CheckInternetReachability, _netSettings, _threadDispatcher)),
       _heartBeat(_threadDispatcher.GenerateHeartBeat()),
       _servicesCommon(_netPackage, MakeServicesSettings()),
       _compliance(_servicesCommon, _preferences),

@@ -72,7 +72,10 @@ WebRequestPtr FeedbackWebHandler::BuildWebRequest(const Form<FeedbackParameter>&
         {.Name = "clientType", .Content = WebUtils::ClientType},
         {.Name = "email", .Content = form.ValueOf(FeedbackParameter::Email)},
         {.Name = "description", .Content = form.ValueOf(FeedbackParameter::Description)},
-        {.Name = "clientLog", .Content = Logging::Logger::ReadLogs(), .FileName = "logs.log", .ContentType = "text/log"},
+        {.Name = "clientLog",
+         .Content = Logging::Logger::ReadLogs(),
+         .FileName = "logs.log",
+         .ContentType = "text/log"},
     };
     return WithPlayerToken(FormRequest("v1/feedback", fields));
 }

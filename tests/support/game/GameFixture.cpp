@@ -1,9 +1,9 @@
 #include "support/game/GameFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <ranges>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "app/SettingsFile.h"
 #include "app/StartGame.h"

@@ -1,11 +1,11 @@
 #include "support/game/PolledSockets.h"
 
+#include <optional>
+
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <optional>
 
 #include "base/ThreadPool.h"
 #include "runtime/tcp/SocketException.h"
