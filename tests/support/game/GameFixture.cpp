@@ -17,6 +17,8 @@
 #include "game/model/app/GameServerData.h"
 #include "game/model/app/LoadingData.h"
 #include "game/model/app/SceneData.h"
+#include "game/model/signals/ConnectionSignals.h"
+#include "game/model/user/MyUserData.h"
 #include "localserver/Server.h"
 #include "support/game/BareScenes.h"
 #include "support/game/PolledSockets.h"
@@ -97,6 +99,15 @@ void GameFixture::StartAsNewcomer(Arrangement arrange) {
 void GameFixture::StartAsReturningPlayer(Arrangement arrange) {
     LaunchAsReturningPlayer(std::move(arrange));
     WaitForScene(SceneType::MainMenu);
+}
+
+void GameFixture::StartAtNameEntry() {
+    // Only a stored name keeps the tutorial away, so it is taken back just before the login would begin.
+    LaunchAsReturningPlayer();
+    WaitUntil([this] { return Project().TryResolve<MyUserData>() != nullptr; });
+    Resolve<MyUserData>().SetName("");
+    Fire<ConnectionFlowStartSignal>();
+    WaitForScene(SceneType::InitialScreen);
 }
 
 void GameFixture::Relaunch() {

@@ -67,6 +67,8 @@ public:
     void StartAsNewcomer(Arrangement arrange = {});
     /// The main screen.
     void StartAsReturningPlayer(Arrangement arrange = {});
+    /// The screen that asks for a name, which a player who is past the tutorial and has none gets.
+    void StartAtNameEntry();
     /// Quits as closing the window does, and launches again; follow it with `WaitForScene`.
     void Relaunch();
 

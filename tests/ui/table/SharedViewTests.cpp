@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/Assets.h"
+#include "game/model/app/LoadingData.h"
+#include "platform/social/DesktopSocialSdk.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/shared/GainViews.h"
+#include "scenes/shared/LoadingViews.h"
+#include "scenes/shared/SharedViews.h"
+#include "support/game/GameFixture.h"
+#include "ui/table/loading/RenderTextureLoadingView.h"
+
+namespace Skerrow::Game::Scenes {
+namespace {
+
+/// The real game at its main screen, which is bare but for the views that lie over the loading screen.
+struct SharedViewTest : testing::Test, Testing::GameFixture {
+    SharedViewTest() {
+        Options.BareScenes = true;
+        StartAsReturningPlayer();
+        LoadScene("Views", [this](Engine::Scene& scene) {
+            canvas = Kit::AddOverlayCanvas(scene.AddObject("Views"), CameraOrder::Interface);
+            canvas->Camera()->MarkAsMain();
+            scene.Container().Bind(AddLoadingTexture(*canvas));
+            matchMaking = AddMatchMakingView(*canvas);
+            AddReconnectPopup(*canvas);
+            scene.Container().On<ConnectionStateChangeSignal>(AddReconnectText(*canvas),
+                                                              &ReconnectText::OnConnectionStateChange);
+        });
+    }
+
+    Engine::Handle<Engine::Canvas> canvas;
+    Engine::Handle<MatchMakingView> matchMaking;
+};
+
+TEST_F(SharedViewTest, TheLoadingScreenIsDrawnIntoTheSceneWhileThatLives) {
+    const auto& camera = Resolve<RenderTextureLoadingView>().Object().GetInChildren<Engine::Camera>();
+    EXPECT_FALSE(Find("LoadingTexture"));
+
+    bool covered = false;
+    Resolve<LoadingData>().BeginLoading(this, [&] { covered = true; });
+    EXPECT_FALSE(covered);
+    WaitUntil([&] { return covered; }, 1);
+    ASSERT_TRUE(camera.Target());
+    EXPECT_EQ(Get("LoadingTexture").GetComponent<Engine::Image>().Sprite().Sheet, camera.Target());
+
+    UnloadScene("Views");
+    EXPECT_FALSE(camera.Target());
+}
+
+TEST_F(SharedViewTest, ALostConnectionCanBeRetriedByHandUnderTheError) {
+    Script().HttpFailures = {{.PathPart = "/api/", .Status = 503}};
+    Server().Drop(PlayerId());
+    WaitUntil([&] { return FindText("MAINTENANCE BREAK"); });
+    StepSeconds(1);
+
+    Script().HttpFailures = {{.PathPart = "/api/", .Status = LocalServer::HttpFailure::NoAnswer}};
+    Tap("Reconnect");
+    EXPECT_TRUE(FindText("RECONNECTING..."));
+    EXPECT_FALSE(Find("Reconnect") || Find("LoginError"));
+
+    WaitUntilConnected();
+    WaitForScene(SceneType::MainMenu);
+    EXPECT_THAT(VisibleTexts(), testing::IsEmpty());
+    EXPECT_EQ(World().FindObject("LoadingTexture")->Transform().SiblingIndex(), 0);
+    EXPECT_TRUE(Resolve<RenderTextureLoadingView>().Object().GetInChildren<Engine::Camera>().Target());
+}
+
+TEST_F(SharedViewTest, TheMagnifierWandersUntilTheLoadingEnds) {
+    using enum MatchmakingSignal::State;
+    using enum MatchmakingSignal::Type;
+    matchMaking->OnMatchmaking({Enter, Failure});
+    EXPECT_FALSE(Find("Magnifier"));
+    matchMaking->OnMatchmaking({Enter, Success});
+
+    const auto& magnifier = Engine::RectTransform::Of(Get("Magnifier"));
+    for (int second = 0; second < 7; ++second) {
+        const Engine::Vector2 before = magnifier.AnchoredPosition();
+        StepSeconds(1);
+        EXPECT_GT(Distance(before, magnifier.AnchoredPosition()), 5);
+        EXPECT_LT(magnifier.AnchoredPosition().Length(), 120);
+    }
+    matchMaking->OnMatchmaking({Leave, Success});
+    EXPECT_FALSE(Find("Magnifier"));
+
+    Resolve<LoadingData>().BeginLoading(this);
+    matchMaking->OnAttackRaidConfirmed({.IsRevenge = true});
+    StepSeconds(1);
+    EXPECT_TRUE(FindText("REVENGE IS LOADING"));
+    Resolve<LoadingData>().EndLoading(this);
+    EXPECT_FALSE(Find("Magnifier"));
+}
+
+TEST_F(SharedViewTest, EachAvatarIsAskedForOnceAndTheLatestPlayerWins) {
+    auto& network = Resolve<Platform::DesktopSocialSdk>();
+    const auto pictureOf = [](const Avatar& avatar) { return avatar.Object().GetInChildren<Engine::Image>().Sprite(); };
+    const auto addAvatar = [&](const std::string& uid) -> Avatar& {
+        Avatar& avatar = AddAvatar(*canvas, "Avatar", Place::Center({184, 184}));
+        avatar.SetFacebookUid(uid);
+        return avatar;
+    };
+    const Engine::Sprite nobody = pictureOf(addAvatar(""));
+
+    const Avatar& failed = addAvatar("404");
+    StepFrames(3);
+    network.Picture = Engine::Assets::GetSprite("merrin/avatar");
+    const Avatar& failedBefore = addAvatar("404");
+    const Avatar& first = addAvatar("7");
+    const Avatar& second = addAvatar("7");
+    Avatar& reused = addAvatar("7");
+    reused.SetFacebookUid("");
+    addAvatar("7").Object().DestroyNow();
+    StepFrames(3);
+
+    EXPECT_THAT((std::array{pictureOf(first), pictureOf(second), pictureOf(addAvatar("7"))}),
+                testing::Each(network.Picture));
+    EXPECT_THAT((std::array{pictureOf(failed), pictureOf(failedBefore), pictureOf(reused)}), testing::Each(nobody));
+    EXPECT_THAT(network.GraphRequests, testing::ElementsAre(testing::EndsWith("/404/picture?width=256&height=256"),
+                                                            testing::HasSubstr("/7/")));
+}
+
+TEST_F(SharedViewTest, GainedItemsShowAndGoAgainEveryTime) {
+    ItemViewsManager& items = AddItemViews(*canvas);
+    for (const Item item : {Item::Raid, Item::Defense, Item::Start, Item::Attack, Item::Raid}) {
+        const Engine::GameObject& icon = items.GetItemGainedView(item)->Object();
+        items.PlayGainAnimation({item});
+        StepSeconds(1);
+        EXPECT_TRUE(icon.IsActive());
+        EXPECT_NEAR(ScreenPointOf(icon).Y, 480, 1);
+        StepSeconds(1.2);
+        EXPECT_FALSE(icon.IsActive());
+    }
+}
+
+TEST_F(SharedViewTest, TheResultBannerShowsOnlyWhenAskedTo) {
+    GameOverResultView& banner = AddGameOverResult(*canvas);
+    StepFrame();
+    EXPECT_FALSE(banner.Object().IsActive());
+
+    for (const auto& [result, text] :
+         {std::pair{GameResult::Win, "YOU WIN"}, {GameResult::Loss, "YOU LOSE"}, {GameResult::Draw, "DRAW"}}) {
+        banner.Show(result);
+        StepSeconds(1.2);
+        EXPECT_THAT(VisibleTexts(), testing::ElementsAre(text));
+        EXPECT_FLOAT_EQ(Engine::RectTransform::Of(banner.Object()).Width(), 500);
+    }
+}
+
+}  // namespace
+}  // namespace Skerrow::Game::Scenes

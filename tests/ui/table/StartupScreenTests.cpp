@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "game/model/signals/ConnectionSignals.h"
+#include "support/game/GameFixture.h"
+
+namespace Skerrow::Game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct StartupScreenTest : testing::Test, Testing::GameFixture {
+    StartupScreenTest() { Options.BareScenes = true; }
+};
+
+TEST_F(StartupScreenTest, TheSplashLeavesUnderTheLoadingScreen) {
+    LaunchAsReturningPlayer();
+    WaitUntil([&] { return Find("Splash"); });
+    WaitUntilConnected();
+    EXPECT_TRUE(Find("Splash"));
+    EXPECT_FALSE(Find("LoadingScreen"));
+
+    WaitUntil([&] { return !Find("Splash"); });
+    EXPECT_GT(Get("LoadingScreen/Cover").GetComponent<Engine::CanvasGroup>().Alpha(), 0.95f);
+    WaitForScene(SceneType::MainMenu);
+    EXPECT_FALSE(Find("LoadingScreen"));
+}
+
+TEST_F(StartupScreenTest, APlayerWithoutANameSignsUpWithTheOneTyped) {
+    StartAtNameEntry();
+    Tap("Confirm");
+    StepSeconds(1);
+    EXPECT_THAT(Server().Players(LocalServer::Role::Person), IsEmpty());
+
+    Tap("InitialScreen/Name");
+    Type("zoë");
+    Tap("Confirm");
+    WaitForScene(SceneType::MainMenu);
+    EXPECT_EQ(Player().Name, "ZOË");
+    EXPECT_FALSE(Find("InitialScreen"));
+}
+
+TEST_F(StartupScreenTest, AConnectionErrorIsShownUntilTheRetry) {
+    Script().HttpFailures = {{.PathPart = "/api/", .Status = 500}};
+    LaunchAsReturningPlayer();
+    WaitUntil([&] { return FindText("CONNECTION ERROR"); });
+    EXPECT_TRUE(FindText("CHECK YOUR INTERNET CONNECTION\nRETRYING..."));
+
+    WaitForScene(SceneType::MainMenu);
+    EXPECT_FALSE(Find("LoginError") || Find("Splash"));
+}
+
+TEST_F(StartupScreenTest, EachTapOpensTheUpdatePageOnceUntilAnotherErrorComes) {
+    Script().HttpFailures = {{.PathPart = "/api/", .Status = 403, .Code = 100}};
+    LaunchAsReturningPlayer();
+    WaitUntil([&] { return FindText("GOOD NEWS"); });
+    TapText("UPDATE");
+    EXPECT_THAT(OpenedUrls, ElementsAre(testing::StartsWith("http")));
+    TapAt({10, 10});
+    EXPECT_EQ(OpenedUrls.size(), 2u);
+
+    Fire(ConnectionErrorSignal{ConnectionError::Maintenance});
+    TapAt({10, 10});
+    EXPECT_EQ(OpenedUrls.size(), 2u);
+    EXPECT_TRUE(FindText("MAINTENANCE BREAK"));
+    EXPECT_FALSE(FindText("UPDATE"));
+}
+
+TEST_F(StartupScreenTest, OnlyWebAndStoreAddressesAreOpened) {
+    StartAsReturningPlayer();
+    for (const char* address :
+         {"file:///etc/passwd", "mailto:a@example.com", "--help", "", "market://details?id=skerrow"}) {
+        Fire(ConnectionErrorSignal{ConnectionError::ForceUpdate, address});
+        TapText("UPDATE");
+    }
+    EXPECT_THAT(OpenedUrls, ElementsAre("market://details?id=skerrow"));
+}
+
+TEST_F(StartupScreenTest, ANewcomerSeesNoConnectionError) {
+    Launch();
+    WaitUntilConnected();
+    Fire(ConnectionErrorSignal{ConnectionError::Maintenance});
+    EXPECT_FALSE(Find("LoginError"));
+}
+
+}  // namespace
+}  // namespace Skerrow::Game
