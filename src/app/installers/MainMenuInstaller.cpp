@@ -8,6 +8,10 @@
 #include "shell/audio/MainMenuAudioController.h"
 #include "shell/flow/SceneLoadInformer.h"
 #include "shell/privacy/TosPpController.h"
+#include "ui/meta/friends/LeaderboardEntryView.h"
+#include "ui/meta/hud/MainScreenBackController.h"
+#include "ui/meta/news/NewsEntryView.h"
+#include "ui/meta/revenge/RevengeEntryView.h"
 #include "ui/meta/state/MainScreenDataSignalsAdapter.h"
 
 namespace Skerrow::Game::Injection::MainMenuInstaller {
@@ -18,6 +22,33 @@ using namespace Scenes;
 using namespace Views;
 using Controllers::Network::Socket::MenuMessagingController;
 
+constexpr int ListRowAmount = 20;
+
+void BindInterface(Engine::Scene& scene, const MainMenuInterface& ui) {
+    Engine::Container& menu = scene.Container();
+    menu.Bind(ui.Hud.PlayButtonView);
+    menu.Bind(ui.LoadingTexture);
+    menu.Bind(ui.CollectView);
+    menu.Bind(ui.TosPpUpdateView);
+    menu.Bind(ui.Dimmer);
+    Engine::BindPool<RevengeEntryView>(scene, ListRowAmount, BuildRevengeEntry, ui.RevengeView.RowParent());
+    menu.Bind(ui.FeedbackView);
+    menu.Bind(ui.NicknameSetterView);
+    menu.Bind(ui.Hud.StatusView);
+    menu.Bind(ui.Hud.BottomView);
+    menu.Bind(ui.SettingsView);
+    menu.Bind<PopupManager>();
+    menu.Bind<MainScreenBackController>().WithRoles().Eager();
+    menu.Bind(ui.ReconnectText);
+    menu.Bind(ui.Tooltip);
+    menu.Bind(ui.Hud.StartView);
+    Engine::BindPool<NewsEntryView>(scene, ListRowAmount, BuildNewsEntry, ui.NewsView.RowParent());
+    menu.Bind(ui.Hud.RewardTargets);
+    Engine::BindPool<LeaderboardEntryView>(scene, ListRowAmount, BuildLeaderboardEntry, ui.LeaderboardView.RowParent());
+    menu.Bind(ui.FadingText);
+    menu.Bind(ui.AdRewardEnergyView);
+}
+
 void PerformBindings(Engine::Scene& scene, const MainMenuScene& views) {
     Engine::Container& menu = scene.Container();
     menu.Bind<ConstructionManager>();
@@ -26,39 +57,110 @@ void PerformBindings(Engine::Scene& scene, const MainMenuScene& views) {
     menu.Bind<MainScreenDataSignalsAdapter>().Eager();
     menu.Bind<MainMenuAudioController>().Eager();
     menu.Bind(views.Stage.Canvas);
+    BindInterface(scene, views.Interface);
 }
 
 /// The handlers of one signal run in the order of their rows.
-void BindSignals(Engine::Container& menu, [[maybe_unused]] const MainMenuScene& views) {
+void BindSignals(Engine::Container& menu, const MainMenuScene& views) {
+    const MainMenuInterface& ui = views.Interface;
+    const Hud& hud = ui.Hud;
+
+    menu.On<IncrementStarSignal>(hud.StatusView, &MainScreenStatusView::OnIncrementStar);
     menu.On<ConstructionFlowStateChangeSignal>(&MenuMessagingController::OnConstructionFlowStateChange);
     menu.On<RevengeRequestSignal>(&MenuMessagingController::OnRevengeRequest);
+    menu.On<ActiveConstructionAmountChangedSignal>(hud.PlayButtonView,
+                                                   &MainScreenPlayButtonView::OnActiveConstructionAmountChange);
+    menu.On<ConstructionFlowStateChangeSignal>(hud.PlayButtonView,
+                                               &MainScreenPlayButtonView::OnConstructionFlowStateChangeSignal);
     menu.On<StartConstructionFlowSignal>(&ConstructionManager::OnStartConstructionFlow);
     menu.On<ConstructionConfirmedSignal>(&ConstructionManager::OnConstructionConfirmed);
+    menu.On<MainScreenStatusRefreshSignal>(hud.StatusView, &MainScreenStatusView::OnStatusRefresh);
+    menu.On<MainScreenStatusRefreshSignal>(hud.StartView, &MainScreenStartView::OnStatusRefresh);
     menu.On<RewardClaimRequestSignal>(&MenuMessagingController::OnRewardClaimRequest);
+    menu.On<RewardClaimConfirmedSignal>(ui.CollectView, &CollectView::OnClaimConfirmed);
+    menu.On<MainScreenStateChangeSignal>(hud.PlayButtonView, &MainScreenPlayButtonView::OnMainScreenStateChange);
     menu.On<AttackRequestSignal>(&MenuMessagingController::OnAttackRequest);
     menu.On<RaidRequestSignal>(&MenuMessagingController::OnRaidRequest);
+    menu.On<MainScreenStateChangeSignal>(ui.CollectView, &CollectView::OnMainScreenStateChange);
+    menu.On<MainScreenStatusRefreshSignal>(hud.BottomView, &MainScreenBottomView::OnMainScreenStatusRefresh);
+    menu.On<MainScreenStateChangeSignal>(hud.BottomView, &MainScreenBottomView::OnMainScreenStateChange);
+    menu.On<ConstructionFlowStateChangeSignal>(hud.BottomView, &MainScreenBottomView::OnConstructionFlowStateChange);
+    menu.On<ActiveConstructionAmountChangedSignal>(hud.BottomView,
+                                                   &MainScreenBottomView::OnActiveConstructionAmountChange);
+    menu.On<AttackRaidConfirmedSignal>(hud.BottomView, &MainScreenBottomView::OnAttackRaidConfirmed);
+    menu.On<NoSuitableIslandsFoundSignal>(ui.MidScreenMessageView, &MidScreenMessageView::OnNoSuitableIslandsFound);
+    menu.On<MainScreenStateChangeSignal>(hud.StatusView, &MainScreenStatusView::OnMainScreenStateChange);
+    menu.On<MatchmakingSignal>(ui.MatchMakingView, &MatchMakingView::OnMatchmaking);
+    menu.On<MainScreenStatusRefreshSignal>(ui.RevengeView, &RevengeView::OnStatusRefresh);
+    menu.On<RevengeAmountRefreshSignal>(ui.RevengeView, &RevengeView::OnRevengeAmountRefresh);
+    menu.On<TakeRevengeErrorSignal>(ui.MidScreenMessageView, &MidScreenMessageView::OnTakeRevengeError);
+    menu.On<ChallengeInvitationErrorToMessageViewSignal>(ui.MidScreenMessageView,
+                                                         &MidScreenMessageView::OnChallengeInvitationError);
     menu.On<AttackRaidAnimationInitiatedSignal>(&MainMenuAudioController::OnAttackRaidAnimationInitiated);
     menu.On<UpdatedTosPpAcceptedSignal>(&ITosPpController::UpdatedTosPpAccepted);
     menu.On<TosPpUpdateSignal>(&ITosPpController::UpdateShowTosPp);
     menu.On<NewIslandUnlockAnimationEventSignal>(&MainMenuAudioController::OnNewIslandUnlockAnimationEvent);
     menu.On<ConstructionFlowStateChangeSignal>(&MainMenuAudioController::OnConstructionFlowStateChange);
     menu.On<MatchmakingSignal>(&MainMenuAudioController::OnMatchmaking);
+    menu.On<FeedbackResponseSignal>(ui.FeedbackView, &FeedbackView::OnFeedbackResponse);
+    menu.On<MatchmakingSignal>(hud.PlayButtonView, &MainScreenPlayButtonView::OnMatchMaking);
     menu.On<RewardClaimConfirmedSignal>(&MainMenuAudioController::OnRewardClaimConfirmed);
     menu.On<IslandSwipeSignal>(&MainMenuAudioController::OnIslandSwipe);
     menu.On<InsufficientFundsSignal>(&MainMenuAudioController::OnInsufficientFunds);
     menu.On<StarGainSignal>(&MainMenuAudioController::OnStarGain);
+    menu.On<ActiveRevengesResultSignal>(ui.RevengeView, &RevengeView::OnReceivedRevengeData);
+    menu.On<ActiveRevengeCountSignal>(hud.BottomView, &MainScreenBottomView::OnActiveRevengeCountChange);
     menu.On<ActiveRevengeListRequestSignal>(&MenuMessagingController::OnActiveRevengeListRequest);
+    menu.On<RevengeAmountRefreshSignal>(hud.BottomView, &MainScreenBottomView::OnRevengeAmountRefresh);
+    menu.On<AttackRaidConfirmedSignal>(ui.RevengeView, &RevengeView::OnAttackConfirmed);
+    menu.On<AttackRaidConfirmedSignal>(ui.MatchMakingView, &MatchMakingView::OnAttackRaidConfirmed);
+    menu.On<InsufficientFundsSignal>(hud.TooltipView, &MainScreenTooltipView::OnInsufficientFunds);
+    menu.On<ConstructionFlowStateChangeSignal>(hud.TooltipView, &MainScreenTooltipView::OnConstructionFlowStateChange);
+    menu.On<ConnectionStateChangeSignal>(hud.PlayButtonView, &MainScreenPlayButtonView::OnConnectionStateChange);
+    menu.On<ConnectionStateChangeSignal>(ui.ReconnectText, &ReconnectText::OnConnectionStateChange);
+    menu.On<NewsResponseSignal>(ui.NewsView, &NewsView::OnNewsResponse);
     menu.On<NewsRequestSignal>(&MenuMessagingController::OnNewsRequest);
+    menu.On<NicknameChangeResponseSignal>(ui.NicknameSetterView,
+                                          &MainScreenNicknameSetterView::OnNicknameChangeConfirm);
+    menu.On<ConnectionStateChangeSignal>(hud.BottomView, &MainScreenBottomView::OnConnectionStateChange);
+    menu.On<ConnectionStateChangeSignal>(hud.StatusView, &MainScreenStatusView::OnConnectionStateChange);
+    menu.On<OpenNicknameViewSignal>(ui.NicknameSetterView, &MainScreenNicknameSetterView::Show);
+    menu.On<MerrinsGiftInitiateSignal>(ui.MerrinsGiftView, &MerrinsGiftView::OnMerrinsGiftInitiate);
+    menu.On<MerrinsGiftClaimResponseSignal>(ui.MerrinsGiftView, &MerrinsGiftView::OnMerrinsGiftClaimResponse);
     menu.On<MerrinsGiftClaimRequestSignal>(&MenuMessagingController::OnMerrinsGiftClaimRequest);
     menu.On<LeaderboardRequestSignal>(&MenuMessagingController::OnLeaderboardRequest);
     menu.On<SentFacebookTokenSuccess>(&MenuMessagingController::OnFacebookStatusLoginRequest);
     menu.On<SendChallengeRequestSignal>(&MenuMessagingController::OnChallengeRequest);
     menu.On<SendChallengeCancelRequestSignal>(&MenuMessagingController::OnChallengeCancelRequest);
+    menu.On<ConnectionStateChangeSignal>(ui.MerrinsGiftView, &MerrinsGiftView::OnConnectionStateChange);
+    menu.On<FacebookStatusSignal>(ui.SettingsView, &SettingsView::FacebookStatus);
+    menu.On<FacebookStatusSignal>(ui.LeaderboardView, &LeaderboardView::FacebookStatus);
+    menu.On<NicknameChangeResponseSignal>(ui.SettingsView, &SettingsView::OnNicknameChangeResponse);
+    menu.On<TosPpUpdateSignal>(ui.SettingsView, &SettingsView::OnTosPPUpdated);
+    menu.On<TosPpUpdateSignal>(ui.LegalView, &LegalView::OnTosPPUpdated);
+    menu.On<ConnectionStateChangeSignal>(ui.NewsView, &NewsView::OnConnectionStateChange);
+    menu.On<ConnectionStateChangeSignal>(hud.StartView, &MainScreenStartView::OnConnectionStateChange);
+    menu.On<LeaderboardResponseSignal>(ui.LeaderboardView, &LeaderboardView::OnLeaderboardResponse);
+    menu.On<FriendStatusChangeSignal>(ui.LeaderboardView, &LeaderboardView::UpdateFriendStatus);
+    menu.On<SendChallengeRequestSignal>(ui.LeaderboardView, &LeaderboardView::SetPassiveAllChallengeButtons);
+    menu.On<SendChallengeCancelRequestSignal>(ui.LeaderboardView, &LeaderboardView::SetActiveAllChallengeButtons);
+    menu.On<ChallengeInvitationAnswerConfirmedSignal>(ui.LeaderboardView, &LeaderboardView::ChallengeInvitationAnswer);
+    menu.On<ChallengeInvitationErrorSignal>(ui.LeaderboardView, &LeaderboardView::ChallengeInvitationError);
     menu.On<FacebookStatusLogoutSignal>(&MenuMessagingController::OnFacebookStatusLogoutRequest);
     menu.On<ConnectionStateChangeSignal>(&ConstructionManager::OnConnectionStateChange);
     menu.On<ConnectionStateChangeSignal>(&MainScreenData::OnConnectionStateChange);
+    menu.On<ChallengeInvitationReceivedSignal>(ui.ChallengeInvitationView,
+                                               &ChallengeInvitationView::OnChallengeReceived);
     menu.On<ChallengeInvitationAnswerSignal>(&MenuMessagingController::OnChallengeInvitationAnswer);
+    menu.On<ChallengeInvitationAnswerConfirmedSignal>(ui.ChallengeInvitationView,
+                                                      &ChallengeInvitationView::OnChallengeAnswerConfirm);
+    menu.On<InvitePanelSignal>(ui.InviteView, &InviteView::OnShowInvitePanel);
     menu.On<RewardedAdRequestSignal>(&MenuMessagingController::OnRewardedAdRequest);
+    menu.On<InsufficientFundsSignal>(ui.InviteView, &InviteView::OnInsufficientFunds);
+    menu.On<LegalPanelSignal>(ui.LegalView, &LegalView::OnLegalPanel);
+    menu.On<CCPAStateChangeSignal>(ui.LegalView, &LegalView::OnCCPAStateChange);
+    menu.On<ShowTosPpUpdateViewSignal>(ui.TosPpUpdateView, &TosPpUpdateView::ShowTosPpUpdateView);
+    menu.On<SceneChangeCompleteSignal>(ui.AdRewardEnergyView, &AdRewardEnergyView::OnSceneChangeComplete);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/meta/MainMenuInterface.h"
 #include "scenes/meta/MainMenuStage.h"
 
 namespace Skerrow::Game::Scenes {
@@ -7,6 +8,7 @@ namespace Skerrow::Game::Scenes {
 /// The views of the main screen that its installer binds.
 struct MainMenuScene {
     MainMenuStage Stage;
+    MainMenuInterface Interface;
 };
 
 MainMenuScene BuildMainMenuScene(Engine::Scene& scene);

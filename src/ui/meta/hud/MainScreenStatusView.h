@@ -25,6 +25,7 @@ public:
         Engine::Handle<Engine::GameObject> CoinDisplay;
         Engine::Handle<Engine::Text> CoinText;
         Engine::Handle<Engine::GameObject> StarDisplay;
+        Engine::Handle<Engine::RectTransform> StarIcon;
         Engine::Handle<Engine::Text> StarText;
         Engine::Handle<Engine::GameObject> DefenceDisplay;
         std::vector<Engine::Handle<Engine::Graphic>> Shields;
@@ -42,7 +43,7 @@ public:
     Engine::GameObject& StarDisplay() const { return *_look.StarDisplay; }
     Engine::GameObject& DefenceDisplay() const { return *_look.DefenceDisplay; }
     /// Where flying stars land.
-    Engine::RectTransform& StarTarget() const { return _look.StarText->RectTransform(); }
+    Engine::RectTransform& StarTarget() const { return *_look.StarIcon; }
 
     Engine::Button& MenuButton() const { return *_look.MenuButton; }
     Engine::Button& NewsButton() const { return *_look.NewsButton; }

@@ -12,18 +12,20 @@ CardJumpAnimation::CardJumpAnimation(std::vector<Engine::Handle<Engine::RectTran
     : _cards(std::move(cards)) {}
 
 void CardJumpAnimation::OnStart() {
-    if (_cards.empty()) return;
+    if (!_cards.empty()) StartJumping(_cards, _cards.front()->AnchoredPosition().Y, *this);
+}
 
-    const float defaultCardY = _cards.front()->AnchoredPosition().Y;
+void CardJumpAnimation::StartJumping(const std::vector<Engine::Handle<Engine::RectTransform>>& cards,
+                                     float defaultCardY, const Base::Owner& owner) {
     float delay = 0;
-    for (const auto& card : _cards) {
+    for (const auto& card : cards) {
         Engine::Sequence()
             .AppendInterval(delay)
             .Append(Tweens::MoveAnchored(*card, Engine::Axis::Y, defaultCardY + JumpHeight, JumpDuration))
             .Append(Tweens::MoveAnchored(*card, Engine::Axis::Y, defaultCardY, FallDuration))
             .AppendInterval(LoopWaitDuration - delay)
             .LoopForever()
-            .Start(*this);
+            .Start(owner);
         delay += InterJumpDelay;
     }
 }

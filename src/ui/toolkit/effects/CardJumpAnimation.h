@@ -20,6 +20,10 @@ public:
     /// All of them land at the height of the first.
     explicit CardJumpAnimation(std::vector<Engine::Handle<Engine::RectTransform>> cards);
 
+    /// The same hops for cards that another view starts and stops; they end with the owner.
+    static void StartJumping(const std::vector<Engine::Handle<Engine::RectTransform>>& cards, float defaultCardY,
+                             const Base::Owner& owner);
+
 private:
     void OnStart() override;
 

@@ -39,6 +39,10 @@ void SkerrowPopup::ShowSelfLast() {
 }
 
 bool SkerrowPopup::Back() {
+    if (_backAction) {
+        _backAction();
+        return true;
+    }
     if (_useBackButton) Dismiss();
     return _useBackButton;
 }

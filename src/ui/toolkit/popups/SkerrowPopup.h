@@ -27,6 +27,8 @@ public:
     /// After all others.
     void ShowSelfLast();
 
+    /// For a panel that decides for itself whether the back key closes it.
+    void SetBackAction(std::function<void()> action) { _backAction = std::move(action); }
     bool Back() override;
 
 private:
@@ -34,6 +36,7 @@ private:
     void RefreshAdditionalObjectsState();
 
     bool _useBackButton;
+    std::function<void()> _backAction;
     std::vector<Engine::Handle<Engine::GameObject>> _additionalObjects;
     PopupManager* _popupManager = nullptr;
 };
