@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/installers/CommonInstaller.h"
+#include "app/installers/GameInstaller.h"
 #include "app/installers/LoaderInstaller.h"
 #include "engine/scene/World.h"
 #include "scenes/standins/StandInPanels.h"
@@ -27,6 +28,7 @@ constexpr std::pair<SceneType, void (*)(Engine::Scene&)> Installers[] = {
     {SceneType::Loader, LoaderInstaller::InstallBindings},
     {SceneType::Common, InstallCommon},
     {SceneType::InitialScreen, InstallInitialScreen},
+    {SceneType::Game, GameInstaller::InstallBindings},
 };
 
 }  // namespace

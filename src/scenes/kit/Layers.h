@@ -18,7 +18,7 @@ inline Engine::Layer Cards() {
 
 /// What the tutorial has lifted over its dimmer.
 inline Engine::Layer Highlighted() {
-    return Engine::LayerNamed("Highlighted");
+    return Engine::LayerNamed("UnderUI");
 }
 
 }  // namespace Layers

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+#include "ui/table/Forward.h"
+
+namespace Skerrow::Game::Scenes {
+
+BoardBalloonView& AddBalloon(BoardView& board);
+
+/// The template of a `CardRepresentationView`.
+void BuildCardRepresentation(Engine::GameObject& card);
+
+}  // namespace Skerrow::Game::Scenes

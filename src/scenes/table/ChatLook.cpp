@@ -1,0 +1,79 @@
+#include "scenes/table/ChatLook.h"
+
+#include <utility>
+
+#include "scenes/kit/Kit.h"
+#include "scenes/table/ControlLooks.h"
+#include "scenes/table/PlateLooks.h"
+#include "ui/table/chat/ChatView.h"
+
+namespace Skerrow::Game::Scenes {
+namespace {
+
+using Engine::Vector2;
+
+constexpr std::array<const char*, ChatView::PictureAmount> EmojiKeys{"table/emoji-annoyed", "table/emoji-happy",
+                                                                     "table/emoji-sad", "table/emoji-thumbs-up"};
+
+enum class Opening { UpRight, DownLeft };
+
+/// The placement is that of the tail's tip, from which the balloon grows.
+ChatView::Side AddSide(Parent parent, std::string name, const Placement& tip, Opening opening) {
+    constexpr Vector2 TipToCorner{-38, 30};
+    const float sign = opening == Opening::UpRight ? 1 : -1;
+    const Anchor corner = opening == Opening::UpRight ? Anchor::BottomLeft : Anchor::TopRight;
+
+    Engine::RectTransform& balloon = Ui::AddRect(parent, std::move(name), tip);
+    balloon.Transform().SetLocalScale(Engine::Vector3::Zero);
+    Engine::RectTransform& area = Ui::AddRect(balloon, "Area", Place::At(corner, TipToCorner * sign, {300, 100}));
+
+    const Engine::Insets withTail = sign > 0 ? Engine::Insets{0, 0, 0, -32} : Engine::Insets{0, -32, 0, 0};
+    Engine::Image& shape = Ui::AddImage(area, "Shape", "table/chat-balloon", Place::Fill(withTail));
+    shape.SetBlocksPointer(false).Transform().SetLocalScale({sign, sign, 1});
+
+    ChatView::Side side{balloon.Transform(), area,
+                        Ui::AddText(area, "Text", "", FontSize::Body, TextStyles::Body, Place::Fill({24, 0}))};
+    const Placement picture = Place::Center(Vector2::One * 120 / ChatView::EmojiScale);
+    for (int id = 0; id < ChatView::PictureAmount; ++id) {
+        side.Emojis[id] = Ui::AddIcon(area, "Emoji" + std::to_string(id), EmojiKeys[id], picture).Object();
+    }
+    return side;
+}
+
+/// The pictures in one row, and the texts in two below it.
+Engine::Button& AddChoice(Engine::Image& panel, int id) {
+    const std::string name = "Choice" + std::to_string(id);
+    if (!ChatView::IsStaticText(id)) {
+        const Vector2 point{(id - 1.5f) * 220, -104};
+        return Kit::AddPictureButton(panel, name, EmojiKeys[id], Place::Around(Anchor::Top, point, {144, 144}));
+    }
+    const int column = (id - ChatView::PictureAmount) % 3;
+    const int row = (id - ChatView::PictureAmount) / 3;
+    const Vector2 point{(column - 1) * 326.0f, -252 - row * 132.0f};
+    Engine::Button& button = Kit::AddButton(panel, name, ChatView::GetStaticText(id), Tone::Blue,
+                                            Place::Around(Anchor::Top, point, {314, 122}));
+    Kit::CaptionOf(button).SetFontSize(40);
+    return button;
+}
+
+}  // namespace
+
+ChatView& AddChat(Parent parent) {
+    Engine::RectTransform& chat = Ui::AddRect(parent, "Chat");
+    ChatView::Look look{
+        .Toggle = Kit::AddIconButton(chat, "ChatButton", "icon/chat", Tone::Blue,
+                                     AboveFan({ButtonRowSideX, ButtonRowY}, {136, 136})),
+        .Mine = AddSide(chat, "MyChatBalloon", AboveFan({40 - ButtonRowSideX, ButtonRowY + 64}, {}), Opening::UpRight),
+        .Opponent = AddSide(chat, "OpponentChatBalloon",
+                            Place::Around(Anchor::Top, OpponentPortraitPoint - Vector2{60, 56}, {}), Opening::DownLeft),
+    };
+
+    Engine::Image& panel = Kit::AddPanel(chat, "ChatPanel", Kit::PanelKind::Paper,
+                                         Place::At(Anchor::Bottom, {0, ChatView::ClosedY}, {1050, 490}));
+    look.ChatArea = panel.RectTransform();
+    look.OffClickDetector = panel.Object().AddComponent<OffClickDetector>();
+    for (int id = 0; id < ChatView::EmojiAmount; ++id) look.Choices.push_back(AddChoice(panel, id));
+    return chat.Object().AddComponent<ChatView>(std::move(look));
+}
+
+}  // namespace Skerrow::Game::Scenes

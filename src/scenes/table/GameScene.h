@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Scene.h"
+#include "scenes/shared/GainViews.h"
+#include "scenes/shared/LoadingViews.h"
+#include "scenes/shared/SharedViews.h"
+#include "ui/table/Forward.h"
+
+namespace Skerrow::Game::Scenes {
+
+/// The main camera draws the table. A second one in the same place then draws the layer that the tutorial lifts over
+/// its dimmer, and the canvas; so a point of the canvas is also a point that the main camera sees there.
+struct TableStage {
+    Engine::Camera& Camera;
+    MainLight& Light;
+    Engine::Canvas& Canvas;
+    /// The root of all that lies on the table.
+    Engine::GameObject& Table;
+};
+
+/// The views in the world.
+struct TableViews {
+    BoardView& Board;
+    DeckInfoView& DeckInfo;
+    PileCardInfoView& PileInfo;
+    PassView& Pass;
+    BoardBalloonView& Balloon;
+    SkerrowMeterView& Meter;
+    MyPlayerView& PlayerHand;
+    OpponentView& OpponentHand;
+    OpponentCardInfoView& OpponentCardInfo;
+    GameCoinView& Coins;
+};
+
+/// The views on the canvas, from the back to the front.
+struct TableInterface {
+    TimerView& Timer;
+    LowerDisplayView& LowerDisplay;
+    RankSelectView& RankSelector;
+    PutDownCardsView& PutDownButton;
+    TooltipBehaviour& Tooltip;
+    TutorialHandView& PointingHand;
+    ChatView& Chat;
+    ItemViewsManager& Items;
+    FancyMidScreenMessageView& FancyMessage;
+    MidScreenMessageView& Message;
+    GameOverResultView& Result;
+    LoadingTexture& Loading;
+    ReconnectPopupView& ReconnectPopup;
+    ReconnectText& Reconnecting;
+};
+
+/// The card table.
+struct GameScene {
+    TableStage Stage;
+    TableViews Table;
+    TableInterface Interface;
+};
+
+/// `opponentPortrait` is the key of a sprite.
+GameScene BuildGameScene(Engine::Scene& scene, std::string_view opponentPortrait);
+
+}  // namespace Skerrow::Game::Scenes

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "scenes/kit/Style.h"
+#include "ui/table/Forward.h"
+
+namespace Skerrow::Game::Scenes {
+
+/// The middle of the opponent's portrait, from the middle of the screen's top edge.
+inline constexpr Engine::Vector2 OpponentPortraitPoint{-170, -108};
+
+struct PlayerPlates {
+    TimerView& Timer;
+    LowerDisplayView& LowerDisplay;
+};
+
+/// Both players' portraits and names, with the turn clock as a ring around each, in a parent that covers the screen.
+PlayerPlates AddPlayerPlates(Parent parent, Ui::Picture opponentPortrait);
+
+}  // namespace Skerrow::Game::Scenes

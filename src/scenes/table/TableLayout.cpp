@@ -1,0 +1,74 @@
+#include "scenes/table/TableLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/maths/Scalar.h"
+#include "engine/scene/Camera.h"
+#include "scenes/table/TableSpace.h"
+#include "ui/table/hand/MyPlayerView.h"
+#include "ui/table/hand/OpponentView.h"
+#include "ui/table/plates/OpponentCardInfoView.h"
+
+namespace Skerrow::Game::Scenes {
+namespace {
+
+using namespace TableSpace;
+using Engine::Vector2;
+
+constexpr float BackdropDistance = 16;
+
+/// From the screen's edge to the middle of the fan's first row, in canvas units.
+constexpr float PlayerFanInset = 125;
+constexpr float OpponentFanInset = 320;
+constexpr float PlayerFanDistance = 6.4f;
+/// Each rank of the fan is nearer than the one before, which makes its right half look wider.
+constexpr float PlayerFanX = -10;
+
+}  // namespace
+
+TableLayout::TableLayout(Parts parts) : _parts(std::move(parts)) {
+    Arrange();
+}
+
+void TableLayout::OnUpdate() {
+    if (VisibleSize() == _size) return;
+    Arrange();
+    MoveCardsAlong();
+}
+
+Vector2 TableLayout::VisibleSize() const {
+    const float aspect = _parts.Cameras.front()->Aspect();
+    const float height = std::max(DesignSize.Y, DesignSize.X / aspect);
+    return {height * aspect, height};
+}
+
+void TableLayout::Arrange() {
+    _size = VisibleSize();
+    const float edge = _size.Y / 2;
+    for (Engine::Camera* camera : _parts.Cameras) {
+        camera->SetFieldOfView(Engine::ToDegrees(2 * std::atan(edge / FocalLength)));
+    }
+
+    const Vector2 picture = _parts.Backdrop.Sprite().Size;
+    const float cover = std::max(_size.X / picture.X, _size.Y / picture.Y);
+    _parts.Backdrop.SetSize(picture * cover * BackdropDistance / FocalLength);
+    _parts.Backdrop.Transform().SetLocalPosition({0, 0, BackdropDistance});
+
+    // The fan closes up on a tall screen, and makes up for it by coming nearer.
+    const float zoom = std::sqrt(_size.Y / DesignSize.Y);
+    const Vector2 playerFan{PlayerFanX, PlayerFanInset * zoom * zoom * zoom - edge};
+    _parts.PlayerHand.Transform().SetPosition(InView(playerFan, PlayerFanDistance / zoom));
+    _parts.OpponentHand.Transform().SetPosition(InView({0, edge - OpponentFanInset * zoom}, HoverDistance));
+}
+
+void TableLayout::MoveCardsAlong() const {
+    // The angle of the player's fan is the business of its width adapter.
+    _parts.PlayerHand.RadialPlacer().Position = _parts.PlayerHand.Transform().Position();
+    _parts.PlayerHand.RadiallyPlacedList.Refresh();
+    _parts.OpponentHand.RefreshRadialPlacer();
+    _parts.OpponentCardInfo.Refresh();
+    _parts.Meter.Refresh();
+}
+
+}  // namespace Skerrow::Game::Scenes
