@@ -3,7 +3,9 @@
 #include "app/installers/CommonInstaller.h"
 #include "app/installers/GameInstaller.h"
 #include "app/installers/LoaderInstaller.h"
+#include "app/installers/MainMenuInstaller.h"
 #include "engine/scene/World.h"
+#include "scenes/meta/islands/IslandContent.h"
 #include "scenes/standins/StandInPanels.h"
 #include "scenes/startup/StartupScenes.h"
 #include "shell/flow/SceneLoadInformer.h"
@@ -17,6 +19,7 @@ namespace {
 void InstallCommon(Engine::Scene& scene) {
     CommonInstaller::InstallBindings(scene);
     scene.Instantiate(Scenes::BuildStandInPanels);
+    Scenes::RegisterIslandContent();
 }
 
 void InstallInitialScreen(Engine::Scene& scene) {
@@ -27,6 +30,7 @@ void InstallInitialScreen(Engine::Scene& scene) {
 constexpr std::pair<SceneType, void (*)(Engine::Scene&)> Installers[] = {
     {SceneType::Loader, LoaderInstaller::InstallBindings},
     {SceneType::Common, InstallCommon},
+    {SceneType::MainMenu, MainMenuInstaller::InstallBindings},
     {SceneType::InitialScreen, InstallInitialScreen},
     {SceneType::Game, GameInstaller::InstallBindings},
 };

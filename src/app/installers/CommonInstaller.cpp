@@ -58,6 +58,11 @@
 #include "shell/web/SumologicUtils.h"
 #include "shell/web/WebController.h"
 #include "shell/webview/WebViewConnector.h"
+#include "ui/meta/islands/IslandDecorManager.h"
+#include "ui/meta/islands/IslandViewsManager.h"
+#include "ui/meta/themes/IslandThemeManager.h"
+#include "ui/meta/themes/ThemeParticleManager.h"
+#include "ui/meta/themes/ThemeTweenManager.h"
 #include "ui/table/avatars/FacebookAvatarsManager.h"
 #include "ui/table/connection/WebLoginErrorView.h"
 
@@ -132,6 +137,12 @@ void PerformBindings(Container& project, Container& scene, AudioMixerService& au
     project.Bind<TurnData>();
     project.Bind<TimerData>();
     project.Bind<CredentialData>();
+    project.Bind<Views::IslandDecorManager>();
+    project.Bind<Views::IslandThemeManager>();
+    project.Bind<Views::ThemeParticleManager>();
+    project.Bind<Views::ThemeParticleLoader>();
+    project.Bind<Views::ThemeTweenManager>();
+    project.Bind<Views::IslandViewsManager>();
     project.Bind<IslandDefinitionData>();
     project.Bind<RewardsData>();
     project.Bind<ReconnectData>();

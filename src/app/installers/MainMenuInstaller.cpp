@@ -5,13 +5,22 @@
 #include "game/model/signals/SocialLoginSignals.h"
 #include "messaging/MenuMessagingController.h"
 #include "scenes/meta/MainMenuScene.h"
+#include "scenes/meta/islands/IslandTemplates.h"
 #include "shell/audio/MainMenuAudioController.h"
 #include "shell/flow/SceneLoadInformer.h"
 #include "shell/privacy/TosPpController.h"
+#include "ui/meta/attack/CameraView.h"
+#include "ui/meta/building/ConstructionTimeoutController.h"
+#include "ui/meta/building/ConstructionViewsManager.h"
+#include "ui/meta/building/DamagedDecorManager.h"
+#include "ui/meta/building/DecorPreviewView.h"
+#include "ui/meta/building/IslandSignsManager.h"
 #include "ui/meta/friends/LeaderboardEntryView.h"
 #include "ui/meta/hud/MainScreenBackController.h"
 #include "ui/meta/news/NewsEntryView.h"
 #include "ui/meta/revenge/RevengeEntryView.h"
+#include "ui/meta/rewards/RewardCoinFlowManager.h"
+#include "ui/meta/rewards/StarViewsManager.h"
 #include "ui/meta/state/MainScreenDataSignalsAdapter.h"
 
 namespace Skerrow::Game::Injection::MainMenuInstaller {
@@ -22,7 +31,35 @@ using namespace Scenes;
 using namespace Views;
 using Controllers::Network::Socket::MenuMessagingController;
 
+constexpr int MaxIslandSignAmount = 10;
+constexpr int MaxStarAmount = 5;
+constexpr int MaxConstructionAmount = 5;
+constexpr int MaxThemeRewardCoinAmount = 10;
 constexpr int ListRowAmount = 20;
+
+void BindIslands(Engine::Scene& scene, const MainMenuIslands& islands, Engine::RectTransform& starCounter) {
+    Engine::Container& menu = scene.Container();
+    Engine::BindPool<BuildSignView>(scene, MaxIslandSignAmount, BuildBuildSign);
+    Engine::BindPool<StarView>(scene, MaxStarAmount, BuildStar);
+    Engine::BindPool<ConstructionView>(scene, MaxConstructionAmount, BuildConstruction,
+                                       islands.Carousel.IslandsParent());
+    Engine::BindFactory<DamagedDecorView>(scene, BuildDamageMarker);
+    Engine::BindPool<RewardCoinView>(scene, MaxThemeRewardCoinAmount, BuildRewardCoin);
+    menu.Bind<IslandSignsManager>();
+    menu.Bind(starCounter).OnlyFor<StarViewsManager>();
+    menu.Bind<StarViewsManager>();
+    menu.Bind<ConstructionViewsManager>();
+    menu.Bind<DamagedDecorManager>();
+    menu.Bind(islands.Carousel);
+    menu.Bind<DecorPreviewView>().WithRoles();
+    menu.Bind<ConstructionTimeoutController>().WithRoles();
+    menu.Bind(islands.ThemeApplier);
+    menu.Bind(islands.TargetIsland);
+    menu.Bind(islands.BuildPanel);
+    menu.Bind(islands.PhotoBooth);
+    menu.Bind<CameraView>().WithRoles();
+    menu.Bind<RewardCoinFlowManager>().WithRoles();
+}
 
 void BindInterface(Engine::Scene& scene, const MainMenuInterface& ui) {
     Engine::Container& menu = scene.Container();
@@ -52,6 +89,7 @@ void BindInterface(Engine::Scene& scene, const MainMenuInterface& ui) {
 void PerformBindings(Engine::Scene& scene, const MainMenuScene& views) {
     Engine::Container& menu = scene.Container();
     menu.Bind<ConstructionManager>();
+    BindIslands(scene, views.Islands, views.Interface.Hud.StatusView.StarTarget());
     menu.Bind(views.Stage.UiCamera);
     menu.Bind<MainScreenData>();
     menu.Bind<MainScreenDataSignalsAdapter>().Eager();
@@ -64,24 +102,44 @@ void PerformBindings(Engine::Scene& scene, const MainMenuScene& views) {
 void BindSignals(Engine::Container& menu, const MainMenuScene& views) {
     const MainMenuInterface& ui = views.Interface;
     const Hud& hud = ui.Hud;
+    const MainMenuIslands& islands = views.Islands;
 
+    menu.On<MainScreenIslandSpawnedSignal>(&IslandSignsManager::OnIslandSpawn);
+    menu.On<ConstructionFlowStateChangeSignal>(islands.BuildPanel, &BuildPanel::OnConstructionFlowStateChange);
+    menu.On<ConstructionFlowStateChangeSignal>(&ConstructionViewsManager::OnConstructionFlowStateChange);
     menu.On<IncrementStarSignal>(hud.StatusView, &MainScreenStatusView::OnIncrementStar);
+    menu.On<StarGainSignal>(&StarViewsManager::OnStarGain);
+    menu.On<PlayerCurrentIslandChangedSignal>(islands.Carousel, &MainScreenIslandsView::OnCurrentIslandChanged);
+    menu.On<MainScreenIslandSpawnedSignal>(&DamagedDecorManager::OnMainScreenIslandSpawned);
     menu.On<ConstructionFlowStateChangeSignal>(&MenuMessagingController::OnConstructionFlowStateChange);
     menu.On<RevengeRequestSignal>(&MenuMessagingController::OnRevengeRequest);
+    menu.On<ConstructionFlowStateChangeSignal>(&DamagedDecorManager::OnConstructionFlowStateChange);
     menu.On<ActiveConstructionAmountChangedSignal>(hud.PlayButtonView,
                                                    &MainScreenPlayButtonView::OnActiveConstructionAmountChange);
     menu.On<ConstructionFlowStateChangeSignal>(hud.PlayButtonView,
                                                &MainScreenPlayButtonView::OnConstructionFlowStateChangeSignal);
+    menu.On<ConstructionFlowStateChangeSignal>(&IslandSignsManager::OnConstructionFlowStateChange);
     menu.On<StartConstructionFlowSignal>(&ConstructionManager::OnStartConstructionFlow);
     menu.On<ConstructionConfirmedSignal>(&ConstructionManager::OnConstructionConfirmed);
+    menu.On<ConstructionFlowStateChangeSignal>(&DecorPreviewView::OnConstructionFlowStateChange);
+    menu.On<ConstructionFlowStateChangeSignal>(&ConstructionTimeoutController::OnConstructionFlowStateChange);
+    menu.On<PlayerCurrentIslandChangedSignal>(islands.NewIslandUnlock, &NewIslandUnlockView::OnCurrentIslandChanged);
+    menu.On<RewardGainSignal>(islands.NewIslandUnlock, &NewIslandUnlockView::OnRewardGain);
+    menu.On<NextIslandButtonClickedSignal>(islands.NewIslandUnlock, &NewIslandUnlockView::OnNextIslandButtonClicked);
     menu.On<MainScreenStatusRefreshSignal>(hud.StatusView, &MainScreenStatusView::OnStatusRefresh);
     menu.On<MainScreenStatusRefreshSignal>(hud.StartView, &MainScreenStartView::OnStatusRefresh);
     menu.On<RewardClaimRequestSignal>(&MenuMessagingController::OnRewardClaimRequest);
+    menu.On<RewardClaimConfirmedSignal>(islands.NewIslandUnlock, &NewIslandUnlockView::OnRewardClaim);
     menu.On<RewardClaimConfirmedSignal>(ui.CollectView, &CollectView::OnClaimConfirmed);
+    menu.On<MainScreenStateChangeSignal>(islands.Carousel, &MainScreenIslandsView::OnMainScreenStateChange);
+    menu.On<MainScreenStateChangeSignal>(islands.TargetIsland, &MainScreenTargetIslandView::OnMainScreenStateChange);
     menu.On<MainScreenStateChangeSignal>(hud.PlayButtonView, &MainScreenPlayButtonView::OnMainScreenStateChange);
     menu.On<AttackRequestSignal>(&MenuMessagingController::OnAttackRequest);
     menu.On<RaidRequestSignal>(&MenuMessagingController::OnRaidRequest);
+    menu.On<AttackRaidConfirmedSignal>(islands.TargetIsland, &MainScreenTargetIslandView::OnAttackRaidConfirmed);
     menu.On<MainScreenStateChangeSignal>(ui.CollectView, &CollectView::OnMainScreenStateChange);
+    menu.On<IslandDamagedSignal>(&DamagedDecorManager::OnIslandDamaged);
+    menu.On<MainScreenTargetIslandSpawnedSignal>(&DamagedDecorManager::OnMainScreenTargetIslandSpawned);
     menu.On<MainScreenStatusRefreshSignal>(hud.BottomView, &MainScreenBottomView::OnMainScreenStatusRefresh);
     menu.On<MainScreenStateChangeSignal>(hud.BottomView, &MainScreenBottomView::OnMainScreenStateChange);
     menu.On<ConstructionFlowStateChangeSignal>(hud.BottomView, &MainScreenBottomView::OnConstructionFlowStateChange);
@@ -117,11 +175,17 @@ void BindSignals(Engine::Container& menu, const MainMenuScene& views) {
     menu.On<InsufficientFundsSignal>(hud.TooltipView, &MainScreenTooltipView::OnInsufficientFunds);
     menu.On<ConstructionFlowStateChangeSignal>(hud.TooltipView, &MainScreenTooltipView::OnConstructionFlowStateChange);
     menu.On<ConnectionStateChangeSignal>(hud.PlayButtonView, &MainScreenPlayButtonView::OnConnectionStateChange);
+    menu.On<ConnectionStateChangeSignal>(islands.Carousel, &MainScreenIslandsView::OnConnectionStateChange);
+    menu.On<IslandViewsRespawnSignal>(&IslandSignsManager::OnIslandViewsRespawn);
+    menu.On<IslandViewsRespawnSignal>(islands.NewIslandUnlock, &NewIslandUnlockView::OnIslandViewsRespawn);
     menu.On<ConnectionStateChangeSignal>(ui.ReconnectText, &ReconnectText::OnConnectionStateChange);
     menu.On<NewsResponseSignal>(ui.NewsView, &NewsView::OnNewsResponse);
     menu.On<NewsRequestSignal>(&MenuMessagingController::OnNewsRequest);
     menu.On<NicknameChangeResponseSignal>(ui.NicknameSetterView,
                                           &MainScreenNicknameSetterView::OnNicknameChangeConfirm);
+    menu.On<NicknameChangeResponseSignal>(islands.Carousel, &MainScreenIslandsView::OnNicknameChangeResponse);
+    menu.On<OnFacebookLoginSignal>(islands.Carousel, &MainScreenIslandsView::OnFacebookLogin);
+    menu.On<FacebookStatusLogoutSignal>(islands.Carousel, &MainScreenIslandsView::OnFacebookLogout);
     menu.On<ConnectionStateChangeSignal>(hud.BottomView, &MainScreenBottomView::OnConnectionStateChange);
     menu.On<ConnectionStateChangeSignal>(hud.StatusView, &MainScreenStatusView::OnConnectionStateChange);
     menu.On<OpenNicknameViewSignal>(ui.NicknameSetterView, &MainScreenNicknameSetterView::Show);
@@ -132,6 +196,7 @@ void BindSignals(Engine::Container& menu, const MainMenuScene& views) {
     menu.On<SentFacebookTokenSuccess>(&MenuMessagingController::OnFacebookStatusLoginRequest);
     menu.On<SendChallengeRequestSignal>(&MenuMessagingController::OnChallengeRequest);
     menu.On<SendChallengeCancelRequestSignal>(&MenuMessagingController::OnChallengeCancelRequest);
+    menu.On<StarGainSignal>(islands.Map, &MapView::OnStarGain);
     menu.On<ConnectionStateChangeSignal>(ui.MerrinsGiftView, &MerrinsGiftView::OnConnectionStateChange);
     menu.On<FacebookStatusSignal>(ui.SettingsView, &SettingsView::FacebookStatus);
     menu.On<FacebookStatusSignal>(ui.LeaderboardView, &LeaderboardView::FacebookStatus);

@@ -4,7 +4,8 @@ namespace Skerrow::Game::Scenes {
 
 MainMenuScene BuildMainMenuScene(Engine::Scene& scene) {
     const MainMenuStage stage = BuildMainMenuStage(scene);
-    return {.Stage = stage, .Interface = BuildMainMenuInterface(stage)};
+    const MainMenuInterface ui = BuildMainMenuInterface(stage);
+    return {.Stage = stage, .Interface = ui, .Islands = BuildMainMenuIslands(stage, ui.Hud.StatusView)};
 }
 
 }  // namespace Skerrow::Game::Scenes

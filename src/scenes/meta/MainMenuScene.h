@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/meta/MainMenuInterface.h"
+#include "scenes/meta/MainMenuIslands.h"
 #include "scenes/meta/MainMenuStage.h"
 
 namespace Skerrow::Game::Scenes {
@@ -9,6 +10,7 @@ namespace Skerrow::Game::Scenes {
 struct MainMenuScene {
     MainMenuStage Stage;
     MainMenuInterface Interface;
+    MainMenuIslands Islands;
 };
 
 MainMenuScene BuildMainMenuScene(Engine::Scene& scene);

@@ -34,12 +34,18 @@ private:
 Camera& AddCamera(Scene& scene, std::string name) {
     GameObject& object = scene.AddObject(std::move(name));
     object.Transform().SetPosition(CameraPosition).SetEulerAngles(CameraAngles);
-    Camera& camera = object.AddComponent<Camera>().SetClipRange(0.5f, 100);
+    Camera& camera = object.AddComponent<Camera>().SetClipRange(0.2f, 100);
     object.AddComponent<ReferenceFraming>(camera);
     return camera;
 }
 
 }  // namespace
+
+void PlaceOnStage(Transform& transform, Vector2 offset) {
+    const Quaternion facing = Quaternion::Euler(CameraAngles);
+    const Vector3 seen = WithZ(offset / MainMenuStage::CanvasUnitsPerWorldUnit, MainMenuStage::Distance);
+    transform.SetPosition(CameraPosition + facing * seen).SetRotation(facing);
+}
 
 Layer OverlayLayer() {
     return LayerNamed("UI");
@@ -52,10 +58,10 @@ MainMenuStage BuildMainMenuStage(Scene& scene) {
     uiCamera.SetClearMode(ClearMode::DepthOnly);
 
     Transform& world = scene.AddObject("World").Transform();
-    world.SetPosition(mainCamera.Transform().ToWorld({0, 0, MainMenuStage::Distance})).SetEulerAngles(CameraAngles);
+    PlaceOnStage(world);
 
     Canvas& canvas = Ui::AddCanvas(scene.AddObject("Interface").SetLayer(OverlayLayer()), "Canvas", uiCamera);
-    canvas.SetDistance(MainMenuStage::Distance).SetSortingOrder(SortingOrder::Canvas);
+    canvas.SetDistance(MainMenuStage::CanvasDistance).SetSortingOrder(SortingOrder::Canvas);
     canvas.Fit();
 
     return {.MainCamera = mainCamera,

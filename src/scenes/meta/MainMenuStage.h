@@ -13,8 +13,9 @@ namespace Skerrow::Game::Scenes {
 struct MainMenuStage {
     /// The islands' plane is three world units wide, at which the carousel follows the finger exactly.
     static constexpr float CanvasUnitsPerWorldUnit = 360;
-    /// How far in front of the cameras the islands and the canvas lie.
+    /// How far in front of the cameras the islands lie, and the canvas.
     static constexpr float Distance = 6.44f;
+    static constexpr float CanvasDistance = 1.4f;
 
     Engine::Camera& MainCamera;
     Engine::Camera& UiCamera;
@@ -31,6 +32,9 @@ struct MainMenuStage {
 };
 
 MainMenuStage BuildMainMenuStage(Engine::Scene& scene);
+
+/// Gives an object the pose of the stage's `World`, moved by so many canvas units.
+void PlaceOnStage(Engine::Transform& transform, Engine::Vector2 offset = {});
 
 /// The layer of things in the world that the interface camera draws, over the canvas at `SortingOrder::OverCanvas`.
 Engine::Layer OverlayLayer();
@@ -49,6 +53,7 @@ inline constexpr int Damage = 20;
 inline constexpr int Signs = 30;
 inline constexpr int Effects = 40;
 inline constexpr int NearWeather = 60;
+inline constexpr int Clouds = 65;
 inline constexpr int Frames = 70;
 
 }  // namespace MainMenuOrder

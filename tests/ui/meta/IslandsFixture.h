@@ -1,0 +1,71 @@
+#pragma once
+
+#include "base/Format.h"
+#include "game/model/app/LoadingData.h"
+#include "game/model/user/MyUserData.h"
+#include "gtest/gtest.h"
+#include "platform/ads/DesktopAdsSdk.h"
+#include "support/game/GameFixture.h"
+#include "ui/meta/building/IslandSignsManager.h"
+#include "ui/meta/carousel/MainScreenIslandsView.h"
+#include "ui/meta/islands/IslandViewsManager.h"
+#include "ui/meta/state/MainScreenData.h"
+
+namespace Skerrow::Game {
+
+/// The main screen of a player who stands on a chosen island, without advertisements.
+struct IslandsFixture : testing::Test, Testing::GameFixture {
+    /// Islands count from 0 through all themes.
+    void LaunchOnIsland(int islandIndex, LocalServer::Decors decors = {}, Arrangement arrange = {}) {
+        LaunchAsReturningPlayer([=](LocalServer::Player& player) {
+            player.Coins = 500'000;
+            player.Attacks = player.Raids = 2;
+            player.MoveToIsland(islandIndex, decors);
+            if (arrange) arrange(player);
+        });
+        Resolve<Platform::DesktopAdsSdk>().HasAds = false;
+    }
+
+    void StartOnIsland(int islandIndex, LocalServer::Decors decors = {}, Arrangement arrange = {}) {
+        LaunchOnIsland(islandIndex, std::move(decors), std::move(arrange));
+        WaitForScene(SceneType::MainMenu);
+    }
+
+    MainScreenState State() { return Resolve<Views::MainScreenData>().State(); }
+    Views::MainScreenIslandsView& Carousel() { return Resolve<Views::MainScreenIslandsView>(); }
+    IslandPtr CurrentIsland() { return Resolve<MyUserData>().CurrentIsland(); }
+    Views::IslandView& CurrentView() { return *Resolve<Views::IslandViewsManager>().GetIslandView(CurrentIsland()); }
+    Views::BuildSignView* SignOn(int slot) {
+        return Resolve<Views::IslandSignsManager>().GetBuildSign(CurrentIsland(), slot);
+    }
+
+    void WaitForState(MainScreenState state) {
+        WaitUntil([&] { return State() == state; });
+    }
+
+    void WaitUntilUncovered() {
+        WaitUntil([&] { return Resolve<LoadingData>().State() == LoadingState::NotLoading; });
+    }
+
+    void OpenBuildPanel(int slot) {
+        TapAt(ScreenPointOf(SignOn(slot)->Object()) + Engine::Vector2{0, 30});
+        StepSeconds(1);
+    }
+
+    void Buy(int slot, int skin = 1) {
+        OpenBuildPanel(slot);
+        Tap(Base::Format("BuildPanel/Skin{0}", skin));
+        Tap("BuildPanel/Confirm");
+    }
+
+    /// Makes a neighbour with these decors on the first island of a theme the only one to be attacked or raided.
+    void ChooseVictim(int themeNo, LocalServer::Decors decors, int shields = 0) {
+        Script().Target = Server().Players(LocalServer::Role::Neighbour).front();
+        Server().Edit(*Script().Target, [&](LocalServer::Player& victim) {
+            victim.MoveToIsland((themeNo - 1) * 4, decors);
+            victim.Shields = shields;
+        });
+    }
+};
+
+}  // namespace Skerrow::Game
