@@ -42,6 +42,7 @@ TEST_F(StartupScreenshots, ConnectionErrors) {
 
 TEST_F(StartupScreenshots, LostConnection) {
     StartAsReturningPlayer();
+    StartBotGame();
     Script().HttpFailures = {{.PathPart = "/api/", .Status = 500},
                              {.PathPart = "/api/", .Status = LocalServer::HttpFailure::NoAnswer}};
     Server().Drop(PlayerId());
