@@ -89,7 +89,7 @@ void RankSelectView::RankSelect(Rank rank) {
 }
 
 void RankSelectView::OnButtonClick(Rank rank) {
-    if (!InteractionDisabled) RankSelect(rank);
+    if (!InteractionDisabled && AnswersTo(rank)) RankSelect(rank);
 }
 
 Engine::Button* RankSelectView::GetButton(Rank rank) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -53,8 +54,9 @@ public:
     void JumpAnimation();
     void ResetTweensAndScale();
 
-    /// The tutorial's switch: presses are ignored.
+    // The tutorial's switches: all presses are ignored, or those of the ranks that fail a test.
     bool InteractionDisabled = false;
+    std::function<bool(Rank)> AnswersTo = [](Rank) { return true; };
 
 private:
     void OnStart() override { RefreshState(); }

@@ -1,0 +1,281 @@
+#include "ui/meta/tutorial/MenuTutorialController.h"
+
+#include "engine/di/SignalBus.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "game/model/app/ConnectionData.h"
+#include "game/model/app/LoadingData.h"
+#include "game/model/app/TutorialData.h"
+#include "game/model/islands/ConstructionFlow.h"
+#include "game/model/rewards/RewardsData.h"
+#include "game/model/signals/MainScreenSignals.h"
+#include "game/model/user/MyUserData.h"
+#include "ui/meta/building/BuildPanel.h"
+#include "ui/meta/building/ConstructionView.h"
+#include "ui/meta/building/DecorPrice.h"
+#include "ui/meta/building/IslandSignsManager.h"
+#include "ui/meta/carousel/MainScreenIslandsView.h"
+#include "ui/meta/hud/MainScreenBottomView.h"
+#include "ui/meta/hud/MainScreenPlayButtonView.h"
+#include "ui/meta/hud/MainScreenStartView.h"
+#include "ui/meta/hud/MainScreenStatusView.h"
+#include "ui/meta/islands/IslandView.h"
+#include "ui/meta/islands/IslandViewsManager.h"
+#include "ui/meta/themes/MainScreenThemeApplier.h"
+#include "ui/toolkit/input/OffClickDetector.h"
+
+namespace Skerrow::Game::Controllers::Tutorial {
+
+namespace {
+
+using Engine::Routine;
+using Engine::WaitSeconds;
+using Engine::WaitUntil;
+using enum QuenbyExpression;
+
+constexpr int TaughtSlot = 0;
+
+}  // namespace
+
+MenuTutorialController::MenuTutorialController(TutorialOverlay& overlay, TutorialMainScreen& screen,
+                                               TutorialData& tutorialData, MyUserData& myUserData,
+                                               RewardsData& rewardsData, IslandDefinitionData& islandDefinitionData,
+                                               LoadingData& loadingData, ConnectionData& connectionData,
+                                               Engine::SignalBus& signalBus)
+    : _overlay(overlay),
+      _screen(screen),
+      _tutorialData(tutorialData),
+      _myUserData(myUserData),
+      _rewardsData(rewardsData),
+      _islandDefinitionData(islandDefinitionData),
+      _loadingData(loadingData),
+      _connectionData(connectionData),
+      _signalBus(signalBus) {}
+
+void MenuTutorialController::Initialize() {
+    const TutorialState state = _tutorialData.State();
+    if (state == TutorialState::FirstTime || state == TutorialState::FirstTimeMainMenuOnly) {
+        _script = Tutorial().Start(_overlay.Runner);
+    } else {
+        End();
+    }
+}
+
+void MenuTutorialController::Dispose() {
+    CutTies();
+    if (!_script.IsRunning()) return;
+    _script.Stop();
+    _loadingData.EndLoading(this);
+}
+
+void MenuTutorialController::OnConstructionFlowStateChange(const ConstructionFlowStateChangeSignal& signal) {
+    if (!_script.IsRunning()) return;
+
+    ConstructionFlow& flow = *signal.ConstructionFlow;
+    if (flow.FlowState() == ConstructionFlowState::SelectionPending && flow.SkinSelection() > 0) {
+        _buildProgress = BuildProgress::SkinChosen;
+        PointAtConfirmButton();
+    } else if (flow.FlowState() == ConstructionFlowState::WaitingForConfirmation) {
+        CompleteBuild(flow);
+    }
+}
+
+Routine MenuTutorialController::Tutorial() {
+    StripScreen();
+    _overlay.Dimmer.SetCanvas(_screen.Canvas);
+
+    _tutorialData.SetCurrentStep(TutorialStep::Building);
+    co_await LoadIsland();
+    co_await PresentIsland();
+    // A lost connection cancels the build, which is then asked for again.
+    while (SignOf(TaughtSlot) && _buildProgress != BuildProgress::Built) {
+        co_await TeachBuilding();
+        co_await WaitUntil([this] { return EnsureConnected() && !IsLoading(); });
+    }
+    co_await ShowStar();
+
+    _tutorialData.SetCurrentStep(TutorialStep::Attack);
+    co_await TeachAttack();
+
+    _tutorialData.SetCurrentStep(TutorialStep::PlayButton);
+    co_await PointAtPlay();
+
+    // The search normally ends at a table. Should it fail instead, the player needs the buttons back.
+    Follow(_loadingData.OnLoadingStateChange, [this](LoadingState state) {
+        if (state == LoadingState::Unloading) RestoreScreen();
+    });
+    End();
+}
+
+Routine MenuTutorialController::LoadIsland() {
+    _loadingData.BeginLoading(this);
+    if (_myUserData.Name().empty()) _myUserData.SetName(MyUserData::GenerateRandomNickname());
+    co_await WaitSeconds(1);
+    co_await WaitUntil([this] { return EnsureConnected(); });
+
+    _screen.Carousel.Object().SetActive(true);
+    co_await WaitUntil([this] { return _screen.Carousel.LoadedIslandCount() == std::ssize(_myUserData.Islands); });
+    _loadingData.EndLoading(this);
+}
+
+Routine MenuTutorialController::PresentIsland() {
+    Engine::GameObject& banner = _screen.Theme.IslandBanner().Object();
+    _overlay.Dimmer.Dim(IslandView());
+    _screen.Signs.SetBuildSignsState(false);
+    banner.SetActive(true).Transform().SetLocalScale(Engine::Vector3::Zero);
+    co_await WaitSeconds(1);
+
+    _overlay.Dimmer.Dim(IslandView(), banner);
+    const Engine::TweenHandle unfurling = Engine::Tweens::Scale(banner.Transform(), Engine::Vector3::One, 1)
+                                              .SetEase(Engine::Easing::OutElastic(1, 1))
+                                              .Start(banner);
+    co_await WaitUntil([&] { return !unfurling.IsActive(); });
+    co_await WaitSeconds(1);
+}
+
+Routine MenuTutorialController::TeachBuilding() {
+    Views::BuildPanel& panel = _screen.BuildPanel;
+    const Engine::Handle<Views::BuildSignView> sign = SignOf(TaughtSlot);
+    _buildProgress = BuildProgress::None;
+
+    _screen.Signs.SetBuildSignsState(false);
+    sign->Object().SetActive(true);
+    _overlay.Hand.ShowPinch(sign->Transform().Position(), {10, 50});
+    _overlay.Host.Show(HostY, "HELP ME BUILDING THE ISLAND.", Explaining);
+    _overlay.Dimmer.Dim(IslandView(), panel, _screen.Status.CoinDisplay());
+    co_await WaitUntil([&] { return panel.Object().IsActive(); });
+
+    _screen.Status.CoinDisplay().SetActive(true);
+    _overlay.Host.Hide();
+    _overlay.Hand.Hide();
+    if (sign) sign->SetEnabled(false);
+    panel.OffClickDetector().SetEnabled(false);
+    co_await WaitSeconds(1);
+
+    // A quick player has chosen while the panel was still sliding, and the hand was left behind.
+    if (_buildProgress == BuildProgress::SkinChosen) PointAtConfirmButton();
+    if (_buildProgress == BuildProgress::None) panel.SetButtonsToBlinking();
+    co_await WaitUntil([&] { return !panel.Object().IsActive(); });
+
+    // The sign is pooled, and will stand on other slots.
+    if (sign) sign->SetEnabled(true);
+    panel.OffClickDetector().SetEnabled(true);
+    _overlay.Hand.Hide();
+    co_await Engine::NextFrame();
+}
+
+Routine MenuTutorialController::ShowStar() {
+    const Engine::Scene& scene = _screen.Carousel.Object().Scene();
+    const auto* works = scene.FindComponent<Views::ConstructionView>(Engine::Search::ActiveOnly);
+    _overlay.Dimmer.Dim(IslandView(), works, _screen.Status);
+    _signalBus.Fire(StarGainSignal{.SourceIsland = _myUserData.CurrentIsland(), .SourceDecorNo = TaughtSlot});
+    co_await WaitSeconds(Views::ConstructionView::TotalDuration);
+
+    _screen.Status.StarDisplay().SetActive(true);
+    co_await WaitSeconds(1.5f);
+    co_await _overlay.Say(0.6f, "WELL DONE!\nEACH DECORATION EARNS YOU A STAR.", Happy);
+    co_await _overlay.Message.TapToContinue(TapPromptY);
+}
+
+Routine MenuTutorialController::TeachAttack() {
+    Engine::Button& attack = _screen.Bottom.AttackButton();
+    attack.Object().SetActive(true);
+    _overlay.Dimmer.Dim(attack);
+    _overlay.Host.Show(0.3f, "A REWARD FOR YOU,\nLET'S TRY IT!", Happy);
+    _overlay.Hand.ShowPinch(attack.RectTransform().WorldPoint(), {50, -10});
+    co_await WaitUntil([this] { return IsLoading(); });
+
+    // One loading leads to the other player's island, and a second one back.
+    _overlay.Host.Hide();
+    _overlay.Hand.Hide();
+    _overlay.Dimmer.UnDim();
+    co_await WaitUntil([this] { return !IsLoading(); });
+    co_await WaitUntil([this] { return _loadingData.State() == LoadingState::Loading; });
+
+    _screen.Play.Object().SetActive(true);
+    attack.SetInteractable(false);
+    co_await WaitUntil([this] { return !IsLoading(); });
+    co_await WaitUntil([this] { return !_rewardsData.GetFirstReward(); });
+}
+
+Routine MenuTutorialController::PointAtPlay() {
+    Engine::Button& start = _screen.Play.PlayCancelButton();
+    _overlay.Dimmer.Dim(_screen.Play);
+    _overlay.Hand.ShowPinch(start.RectTransform().WorldPoint());
+    _overlay.Host.Show(0.6f, "START TO EARN\nMORE REWARDS.", Happy);
+    co_await WaitUntil([this] { return IsLoading() && _loadingData.State() != LoadingState::Unloading; });
+
+    Hide(start.Object());
+    Hide(_screen.Starts.Object());
+    _overlay.Dimmer.UnDim();
+    _overlay.Host.Hide();
+}
+
+void MenuTutorialController::StripScreen() {
+    const Views::MainScreenStatusView& status = _screen.Status;
+    const Views::MainScreenBottomView& bottom = _screen.Bottom;
+
+    Hide(_screen.Carousel.Object());
+    _screen.Carousel.SetInputLock(true);
+    Hide(_screen.Theme.IslandBanner().Object());
+    Hide(_screen.Play.Object());
+    for (Engine::GameObject* display : {&status.CoinDisplay(), &status.StarDisplay(), &status.DefenceDisplay()}) {
+        Hide(*display);
+    }
+    for (const Engine::Button* button :
+         {&status.MenuButton(), &status.NewsButton(), &status.MerrinsGiftButton(), &status.MapButton(),
+          &status.LeaderboardButton(), &bottom.AttackButton(), &bottom.RaidButton(), &bottom.RevengeButton()}) {
+        Hide(button->Object());
+    }
+}
+
+void MenuTutorialController::Hide(Engine::GameObject& object) {
+    _hidden.emplace_back(object.SetActive(false));
+}
+
+void MenuTutorialController::RestoreScreen() {
+    CutTies();
+    for (const Engine::Handle<Engine::GameObject>& object : std::exchange(_hidden, {})) object->SetActive(true);
+    _screen.Signs.SetBuildSignsState(true);
+    _screen.Carousel.SetInputLock(false);
+    _screen.Bottom.AttackButton().SetInteractable(true);
+}
+
+void MenuTutorialController::PointAtConfirmButton() {
+    _overlay.Hand.ShowPinch(_screen.BuildPanel.GetConfirmButtonTransform().WorldPoint(), {40, -10});
+}
+
+void MenuTutorialController::CompleteBuild(ConstructionFlow& flow) {
+    // The request is on its way too, but the lesson does not wait for its answer.
+    _buildProgress = BuildProgress::Built;
+    _overlay.Hand.Hide();
+    flow.Island->Decors.at(flow.DecorIndex) = flow.SkinSelection();
+    flow.SetFlowState(ConstructionFlowState::Succeeded);
+    _myUserData.Coins -= Views::DecorPrice(_islandDefinitionData, *flow.Island, flow.DecorIndex, false).value_or(0);
+    _signalBus.Fire(MainScreenStatusRefreshSignal{MainScreenStatus::Coin});
+}
+
+void MenuTutorialController::End() {
+    _tutorialData.SetCurrentStep(TutorialStep::End);
+    _tutorialData.SetState(TutorialState::Inactive);
+}
+
+bool MenuTutorialController::EnsureConnected() {
+    if (_connectionData.State() == ConnectionState::NotConnected) _connectionData.SetState(ConnectionState::Connecting);
+    return _connectionData.State() == ConnectionState::Connected;
+}
+
+bool MenuTutorialController::IsLoading() const {
+    return _loadingData.State() != LoadingState::NotLoading;
+}
+
+const Views::IslandView* MenuTutorialController::IslandView() const {
+    return _screen.Islands.GetIslandView(_myUserData.CurrentIsland());
+}
+
+Views::BuildSignView* MenuTutorialController::SignOf(int decorIndex) const {
+    return _screen.Signs.GetBuildSign(_myUserData.CurrentIsland(), decorIndex);
+}
+
+}  // namespace Skerrow::Game::Controllers::Tutorial
