@@ -4,6 +4,7 @@
 #include "app/installers/GameInstaller.h"
 #include "app/installers/LoaderInstaller.h"
 #include "app/installers/MainMenuInstaller.h"
+#include "app/installers/TutorialInstaller.h"
 #include "engine/scene/World.h"
 #include "scenes/meta/islands/IslandContent.h"
 #include "scenes/standins/StandInPanels.h"
@@ -33,6 +34,7 @@ constexpr std::pair<SceneType, void (*)(Engine::Scene&)> Installers[] = {
     {SceneType::MainMenu, MainMenuInstaller::InstallBindings},
     {SceneType::InitialScreen, InstallInitialScreen},
     {SceneType::Game, GameInstaller::InstallBindings},
+    {SceneType::Tutorial, TutorialInstaller::InstallBindings},
 };
 
 }  // namespace

@@ -65,6 +65,7 @@
 #include "ui/meta/themes/ThemeTweenManager.h"
 #include "ui/table/avatars/FacebookAvatarsManager.h"
 #include "ui/table/connection/WebLoginErrorView.h"
+#include "ui/table/tutorial/TutorialController.h"
 
 namespace Skerrow::Game::Injection::CommonInstaller {
 
@@ -148,6 +149,7 @@ void PerformBindings(Container& project, Container& scene, AudioMixerService& au
     project.Bind<ReconnectData>();
     project.Bind<SkerrowMeterData>();
     project.Bind<TutorialData>();
+    scene.Bind<TutorialController>().Eager();
 
     project.Bind(audioMixerService).As<Tarnwick::Audio::IAudioMixerService>();
     project.BindValue(SoundTable());
@@ -195,6 +197,7 @@ void PerformSignalBindings(Container& scene, WebLoginErrorView& loginErrorView) 
     scene.On<RewardClaimConfirmedSignal>(&RewardsData::OnClaimRewardConfirmed);
     scene.On<ConnectionStateChangeSignal>(&ConnectionStateController::OnConnectionStateChange);
     scene.On<ConnectionFlowStartSignal>(&ConnectionStateController::OnConnectionFlowStart);
+    scene.On<TutorialStateChangeSignal>(&TutorialController::OnTutorialStateChange);
     scene.On<ButtonClickedSignal>(&GeneralAudioController::OnButtonClick);
     scene.On<StandardPanelShowHideSignal>(&GeneralAudioController::OnStandardPanelShowHide);
     scene.On<FeedbackSignal>(&WebController::OnFeedback);

@@ -13,6 +13,7 @@
 #include "game/model/players/Opponent.h"
 #include "messaging/GameMessagingController.h"
 #include "messaging/NetworkBindings.h"
+#include "scenes/developer/DeveloperOverlays.h"
 #include "scenes/table/BalloonLook.h"
 #include "scenes/table/CardLook.h"
 #include "scenes/table/GameScene.h"
@@ -45,6 +46,7 @@
 #include "ui/table/plates/TimerView.h"
 #include "ui/table/shadows/CardShadowsManager.h"
 #include "ui/table/shadows/MainLight.h"
+#include "ui/table/tutorial/GameTutorialController.h"
 #include "ui/table/tutorial/TutorialHandView.h"
 #include "ui/toolkit/tooltips/TooltipBehaviour.h"
 
@@ -52,6 +54,7 @@ namespace Skerrow::Game::Injection::GameInstaller {
 namespace {
 
 using namespace Controllers;
+using namespace Controllers::Tutorial;
 using Engine::Container;
 using Network::Socket::GameMessagingController;
 using Scenes::GameScene;
@@ -107,6 +110,9 @@ void BindTable(Engine::Scene& scene, const GameScene& views) {
 
 void BindTutorialGame(Container& game) {
     game.Bind<ISkerrowGame, TutorialGame>();
+    game.Bind<TutorialOverlay>();
+    game.Bind<TutorialTable>();
+    game.Bind<GameTutorialController>().WithRoles().Eager();
 }
 
 void BindOnlineGame(Container& game, const GameScene& views) {
@@ -169,6 +175,11 @@ void BindSignals(Container& game, const GameScene& views) {
     game.On<InitialCardDrawSignal>(&DeckInfoView::DecreaseInitial);
 }
 
+void BindTutorialSignals(Container& game) {
+    game.On<PlayerMoveRequestSignal>(&GameTutorialController::OnMoveRequest);
+    game.On<CardViewSelectionChangedSignal>(&GameTutorialController::OnSelectionChange);
+}
+
 void BindOnlineSignals(Container& game) {
     game.On<PlayerMoveRequestSignal>(&GuideController::OnPlayerMoveRequest);
     game.On<StopHandAnimationSignal>(&GuideController::StopHandAnimation);
@@ -187,6 +198,7 @@ void InstallBindings(Engine::Scene& scene) {
     const bool isOnline = game.Resolve<TutorialData>().State() == TutorialState::Inactive;
     const GameScene views = Scenes::BuildGameScene(scene, isOnline ? "ui/avatar" : "merrin/avatar");
     scene.AddObject("SceneLoadInformer").AddComponent<SceneLoadInformer>(SceneType::Game);
+    Scenes::AddGameOverlay(scene);
 
     BindTable(scene, views);
     if (isOnline) {
@@ -196,6 +208,7 @@ void InstallBindings(Engine::Scene& scene) {
     } else {
         BindTutorialGame(game);
         BindSignals(game, views);
+        BindTutorialSignals(game);
     }
     BindGameNetwork(game);
 }

@@ -11,6 +11,7 @@
 #include "game/model/app/SceneData.h"
 #include "platform/analytics/IAppAnalyticsSdk.h"
 #include "platform/push/IPushSdk.h"
+#include "scenes/developer/DeveloperOverlays.h"
 #include "scenes/startup/StartupScenes.h"
 #include "shell/flow/InitialSceneLoaderController.h"
 #include "shell/flow/SceneController.h"
@@ -64,6 +65,7 @@ void ConnectCrashReporter(Base::Owner& owner, Platform::IAppAnalyticsSdk& sdk) {
 void InstallBindings(Engine::Scene& scene) {
     Engine::Container& project = *scene.Container().Parent();
     PerformBindings(project, scene.Container(), Scenes::BuildLoaderScene(scene));
+    Scenes::AddPreLoadOverlay(scene);
     if (!BuildInfo::IsEngineEditor()) ConnectCrashReporter(scene, project.Resolve<Platform::IAppAnalyticsSdk>());
 }
 

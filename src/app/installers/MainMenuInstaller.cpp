@@ -1,9 +1,11 @@
 #include "app/installers/MainMenuInstaller.h"
 
 #include "engine/di/Pool.h"
+#include "game/model/app/TutorialData.h"
 #include "game/model/islands/ConstructionManager.h"
 #include "game/model/signals/SocialLoginSignals.h"
 #include "messaging/MenuMessagingController.h"
+#include "scenes/developer/DeveloperOverlays.h"
 #include "scenes/meta/MainMenuScene.h"
 #include "scenes/meta/islands/IslandTemplates.h"
 #include "shell/audio/MainMenuAudioController.h"
@@ -22,6 +24,7 @@
 #include "ui/meta/rewards/RewardCoinFlowManager.h"
 #include "ui/meta/rewards/StarViewsManager.h"
 #include "ui/meta/state/MainScreenDataSignalsAdapter.h"
+#include "ui/meta/tutorial/MenuTutorialController.h"
 
 namespace Skerrow::Game::Injection::MainMenuInstaller {
 namespace {
@@ -228,13 +231,23 @@ void BindSignals(Engine::Container& menu, const MainMenuScene& views) {
     menu.On<SceneChangeCompleteSignal>(ui.AdRewardEnergyView, &AdRewardEnergyView::OnSceneChangeComplete);
 }
 
+void BindTutorial(Engine::Container& menu) {
+    using namespace Controllers::Tutorial;
+    menu.Bind<TutorialOverlay>();
+    menu.Bind<TutorialMainScreen>();
+    menu.Bind<MenuTutorialController>().WithRoles().Eager();
+    menu.On<ConstructionFlowStateChangeSignal>(&MenuTutorialController::OnConstructionFlowStateChange);
+}
+
 }  // namespace
 
 void InstallBindings(Engine::Scene& scene) {
     const MainMenuScene views = BuildMainMenuScene(scene);
     scene.AddObject("SceneLoadInformer").AddComponent<SceneLoadInformer>(SceneType::MainMenu);
+    AddMainScreenOverlay(scene);
     PerformBindings(scene, views);
     BindSignals(scene.Container(), views);
+    if (scene.Container().Resolve<TutorialData>().State() != TutorialState::Inactive) BindTutorial(scene.Container());
 }
 
 }  // namespace Skerrow::Game::Injection::MainMenuInstaller

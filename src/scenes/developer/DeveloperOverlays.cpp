@@ -31,8 +31,8 @@ private:
 };
 
 Engine::Toggle& AddCheckBox(Parent parent, std::string name, std::string_view caption) {
-    Engine::Toggle& box =
-        Ui::AddToggle(parent, std::move(name), "ui/input", "icon/tick", Place::At(Anchor::TopLeft, {30, -24}, {90, 90}));
+    Engine::Toggle& box = Ui::AddToggle(parent, std::move(name), "ui/input", "icon/tick",
+                                        Place::At(Anchor::TopLeft, {30, -24}, {90, 90}));
     Kit::AddLabel(box, "Caption", caption, FontSize::Body, Place::At(Anchor::Left, {110, 0}, {700, 90}))
         .SetAlignment(Anchor::Left);
     return box;
@@ -48,7 +48,8 @@ void AddServerSetter(Parent parent) {
 }
 
 void AddProductionSetter(Parent parent) {
-    Engine::Image& panel = Kit::AddPanel(parent, "ProductionSetter", Kit::PanelKind::Dark, Place::Bottom(146, {36, 120}));
+    Engine::Image& panel =
+        Kit::AddPanel(parent, "ProductionSetter", Kit::PanelKind::Dark, Place::Bottom(146, {36, 120}));
     AddCheckBox(panel, "Production", "PRODUCTION WEB SERVER").Object().AddComponent<PrototypeProductionServerSetter>();
 }
 
@@ -62,9 +63,9 @@ void AddGameOverlay(Engine::Scene& scene) {
     GameObject& root = scene.AddObject("Tester");
     root.AddComponent<GameTester>();
 
-    GameObject& widgets = root.AddChild("Widgets");
-    Engine::Button& button = Kit::AddButton(Kit::AddOverlayCanvas(widgets, CameraOrder::Tutorial), "BackToMainMenu",
-                                            "MAIN MENU", Tone::Blue, Place::At(Anchor::Bottom, {0, 60}, {440, 130}));
+    Engine::Canvas& canvas = Kit::AddOverlayCanvas(root.AddChild("Widgets"), CameraOrder::Tutorial);
+    Engine::Button& button = Kit::AddButton(canvas, "BackToMainMenu", "MAIN MENU", Tone::Blue,
+                                            Place::At(Anchor::Bottom, {0, 60}, {440, 130}));
     auto& back = button.Object().AddComponent<PrototypeBackToMainMenuButton>();
     back.Keep(scene.Container().Resolve<Engine::SignalBus>().Subscribe<GameOverSignal>(
         [&back](const GameOverSignal&) { back.OnGameOver(); }));

@@ -28,6 +28,8 @@ private:
 
 }  // namespace
 
+const float MiniCardFontSize = 80 * Unit;
+
 BoardBalloonView& AddBalloon(BoardView& board) {
     GameObject& balloon = board.Object().AddChild("Balloon");
     balloon.Transform().SetRotation(TableSpace::CameraRotation());
@@ -58,7 +60,7 @@ BoardBalloonView& AddBalloon(BoardView& board) {
 void BuildCardRepresentation(GameObject& card) {
     auto& picture = card.SetName("MiniCard").AddComponent<Engine::SpriteRenderer>("table/mini-card");
     picture.SetSize(picture.Sprite().Size * Unit);
-    AddWorldLabel(card, "Rank", 80 * Unit, 0).Transform().SetLocalPosition({0, 0, -0.01f});
+    AddWorldLabel(card, "Rank", MiniCardFontSize, 0).Transform().SetLocalPosition({0, 0, -0.01f});
     card.AddComponent<CardRepresentationView>();
 }
 

@@ -5,6 +5,9 @@
 
 namespace Skerrow::Game::Scenes {
 
+/// Of the number on a small card in the balloon, in world units.
+extern const float MiniCardFontSize;
+
 BoardBalloonView& AddBalloon(BoardView& board);
 
 /// The template of a `CardRepresentationView`.

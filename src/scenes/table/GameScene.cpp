@@ -36,7 +36,7 @@ TableStage BuildStage(Engine::Scene& scene) {
     const Engine::LayerMask tableLayers = Engine::LayerMask(Engine::Layer::Default).With(Layers::Cards());
     Camera& camera = AddCamera(scene, "TableCamera", CameraOrder::World, tableLayers);
     camera.MarkAsMain().SetClearColor(Palette::Felt);
-    Camera& front = AddCamera(scene, "FrontCamera", CameraOrder::Interface, Layers::Highlighted());
+    Camera& front = AddCamera(scene, "FrontCamera", CameraOrder::Interface, {});
     front.SetClearMode(Engine::ClearMode::DepthOnly);
 
     GameObject& light = scene.AddObject("Light");

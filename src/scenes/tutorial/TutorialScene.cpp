@@ -5,6 +5,7 @@
 #include "engine/scene/Camera.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/shared/PointingHand.h"
+#include "scenes/table/BalloonLook.h"
 #include "ui/table/tutorial/TutorialExitButtonView.h"
 #include "ui/table/tutorial/TutorialLoadingView.h"
 #include "ui/table/tutorial/TypewriterText.h"
@@ -68,12 +69,14 @@ void BuildHost(GameObject& root) {
     const Placement besideHer = Place::Center({690, 200}, {180, Rise}).PivotAt(Anchor::Left);
     Engine::Image& balloon = Ui::AddImage(root, "Speech", "merrin/balloon", besideHer);
     balloon.SetBlocksPointer(false);
-    Engine::Image& tail = Ui::AddIcon(balloon, "Tail", "tutorial/balloon-tail", Place::At(Anchor::Left, {-58, 0}, {72, 84}));
+    Engine::Image& tail =
+        Ui::AddIcon(balloon, "Tail", "tutorial/balloon-tail", Place::At(Anchor::Left, {-58, 0}, {72, 84}));
     auto& words = Ui::AddRect(balloon, "Words", Place::Fill({36, 34, 36, 46}))
                       .Object()
                       .AddComponent<TypewriterText>("", FontSize, TextStyles::Body);
     words.SetFit(Engine::TextFit::Wrap);
-    Engine::Image& tick = Ui::AddIcon(balloon, "Tick", "icon/tick", Place::Around(Anchor::TopRight, {-30, -20}, {88, 88}));
+    Engine::Image& tick =
+        Ui::AddIcon(balloon, "Tick", "icon/tick", Place::Around(Anchor::TopRight, {-30, -20}, {88, 88}));
 
     const auto face = [](const char* mood) { return Engine::Assets::GetSprite(std::string("tutorial/host-") + mood); };
     root.AddComponent<TutorialQuenbyView>(TutorialQuenbyView::Look{
@@ -96,7 +99,8 @@ TutorialMessageTextView& AddMessage(Parent parent) {
 /// It lands on a small card of the table's balloon, and matches the numbers on the others.
 TutorialRankTextView& AddRankText(GameObject& parent) {
     const Engine::Layer layer = Engine::LayerNamed("OverUI");
-    GameObject& root = Ui::AddWorldText(parent, "RankText", "", 0.6f, TextStyles::Label).Object().SetLayer(layer);
+    GameObject& root = Ui::AddWorldText(parent, "RankText", "", MiniCardFontSize, TextStyles::Label).Object();
+    root.SetLayer(layer);
     AddLayerCamera(root, layer, CameraOrder::Tutorial - 1);
     return root.AddComponent<TutorialRankTextView>();
 }
@@ -133,7 +137,9 @@ TutorialExitPopupView& AddQuestion(Parent parent) {
 /// It takes the place of the chat button, which the tutorial's table lacks.
 void AddExitButton(Parent parent) {
     const Placement placement = Place::At(Anchor::BottomRight, {-24, 520}, {190, 120});
-    Kit::AddButton(parent, "ExitTutorial", "EXIT", Tone::Warn, placement).Object().AddComponent<TutorialExitButtonView>();
+    Kit::AddButton(parent, "ExitTutorial", "EXIT", Tone::Warn, placement)
+        .Object()
+        .AddComponent<TutorialExitButtonView>();
 }
 
 void BuildLoadingScreen(GameObject& root) {

@@ -21,6 +21,7 @@ public:
     /// Also takes the marker away at once.
     void SetSprite(Engine::Sprite sprite);
     void Blink();
+    bool IsBlinking() const { return _blinkTween.IsActive(); }
 
 private:
     Engine::Handle<Engine::Button> _button;

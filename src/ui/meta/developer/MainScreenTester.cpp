@@ -1,8 +1,8 @@
 #include "ui/meta/developer/MainScreenTester.h"
 
-#include <imgui.h>
-
 #include <array>
+
+#include <imgui.h>
 
 #include "base/Clock.h"
 #include "base/Exception.h"

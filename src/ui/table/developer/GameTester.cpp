@@ -58,7 +58,8 @@ void GameTester::DrawPassRow() {
         } else {
             Beside();
         }
-        if (ClosingButton(Base::Format("{0} Card(s)", count), Share(opensRow ? PerRow : 1))) Service<PassView>().Play(count);
+        if (ClosingButton(Base::Format("{0} Card(s)", count), Share(opensRow ? PerRow : 1)))
+            Service<PassView>().Play(count);
     }
 }
 

@@ -54,7 +54,8 @@ void PrototypeProductionServerSetter::Initialize(GameServerData& gameServerData)
 }
 
 void PrototypeBackToMainMenuButton::Initialize(SceneData& sceneData) {
-    Follow(Object().GetComponent<Engine::Button>().OnClick, [&sceneData] { sceneData.SwitchScene(SceneType::MainMenu); });
+    Follow(Object().GetComponent<Engine::Button>().OnClick,
+           [&sceneData] { sceneData.SwitchScene(SceneType::MainMenu); });
     Object().SetActive(false);
 }
 

@@ -11,7 +11,10 @@ namespace Skerrow::Game::Controllers {
 
 TutorialController::TutorialController(TutorialData& tutorialData, SceneData& sceneData,
                                        TransportClientBase& transportClient, OpponentData& opponentData)
-    : _tutorialData(tutorialData), _sceneData(sceneData), _transportClient(transportClient), _opponentData(opponentData) {
+    : _tutorialData(tutorialData),
+      _sceneData(sceneData),
+      _transportClient(transportClient),
+      _opponentData(opponentData) {
     if (_tutorialData.State() != TutorialState::Inactive) BeginTutorial();
 }
 

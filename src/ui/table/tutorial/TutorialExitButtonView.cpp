@@ -13,7 +13,8 @@ void TutorialExitButtonView::Initialize(TutorialData& tutorialData, SceneData& s
     _loadingData = &loadingData;
 
     // The main screen ends the tutorial once it is there.
-    Follow(Object().GetComponent<Engine::Button>().OnClick, [&sceneData] { sceneData.SwitchScene(SceneType::MainMenu); });
+    Follow(Object().GetComponent<Engine::Button>().OnClick,
+           [&sceneData] { sceneData.SwitchScene(SceneType::MainMenu); });
     Follow(loadingData.OnLoadingStateChange, [this] { RefreshState(); });
     RefreshState();
 }

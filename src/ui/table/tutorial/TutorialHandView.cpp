@@ -36,6 +36,7 @@ void TutorialHandView::ShowPinch(Vector3 position, Vector2 offset) {
 void TutorialHandView::ShowSlide(Engine::LoopType loopType, const std::vector<Vector3>& points) {
     if (points.empty()) return;
     Begin(0);
+    _sliding = true;
     std::vector<Vector3> path;
     for (const Vector3 point : points) path.push_back(Engine::WithZ(CanvasPoint(point)));
     _rectTransform.SetAnchoredPosition(path.front().Xy());
@@ -79,6 +80,7 @@ void TutorialHandView::Hide() {
 }
 
 void TutorialHandView::Begin(float alpha) {
+    _sliding = false;
     _tween.Kill();
     _graphic->SetColor(Engine::Color::White.WithAlpha(alpha));
     Object().SetActive(true);

@@ -26,12 +26,15 @@ public:
     void ShowCards(const CardViewList& cards);
     void Hide();
 
+    bool IsSliding() const { return _sliding && _tween.IsActive(); }
+
 private:
     void Begin(float alpha);
     Engine::Vector2 CanvasPoint(Engine::Vector3 position) const;
 
     Engine::Handle<Engine::Image> _graphic;
     Engine::RectTransform& _rectTransform;
+    bool _sliding = false;
     Engine::OwnedTween _tween;
 };
 

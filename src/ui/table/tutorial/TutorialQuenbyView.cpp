@@ -121,7 +121,9 @@ void TutorialQuenbyView::AppendTyping(Engine::Sequence& sequence, std::string_vi
         const bool opensSizeTag = text.find(SizeTagStart, offset) < next;
         offset = opensSizeTag ? text.find(SizeTagEnd, next) : next + 1;
         while (typed < characters.size() && characters[typed].Offset < offset) ++typed;
-        sequence.AppendInterval(InterCharacterDelay).AppendCallback([this, typed] { _look.Text->SetTypedCount(typed); });
+        sequence.AppendInterval(InterCharacterDelay).AppendCallback([this, typed] {
+            _look.Text->SetTypedCount(typed);
+        });
     }
 }
 
