@@ -14,10 +14,6 @@ namespace {
 
 namespace Preconditions = Core::ErrorHandling::Preconditions;
 
-// How many records share a uuid.
-constexpr int HighPriorityUniqueBatchSize = 100;
-constexpr int NormalPriorityUniqueBatchSize = 50;
-
 bool ValidateTrackCall(const TrackCallBase& call) {
     return !call.TrackType.empty() && call.TrackType.find('\0') == std::string::npos;
 }
@@ -32,7 +28,7 @@ BatchedTrackService::Lane::Lane(BatchedTrackService& service, bool isHighPriorit
                                 const std::shared_ptr<BatcherSettings>& settings, IBatchedTrackStorage& storage)
     : IsHighPriority(isHighPriority),
       Storage(storage),
-      Stamps(isHighPriority ? HighPriorityUniqueBatchSize : NormalPriorityUniqueBatchSize),
+      Stamps(isHighPriority ? LOG_EVENTS_UNIQUE_BATCH_SIZE : LOG_EVENTS_HIGH_PRIORITY_UNIQUE_BATCH_SIZE),
       Ledger(storage, settings),
       Batcher(heartBeat,
               Core::Util::RunJobRetryTypeDelegate<TrackEventPtr>(

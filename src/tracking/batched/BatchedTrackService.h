@@ -20,6 +20,10 @@ namespace Korvane::Kdk::Services::Track {
 /// dropped it, and keeps its stamp however often it is sent.
 class BatchedTrackService final : public BatchedTrackServiceBase {
 public:
+    // How many records share a uuid. Despite the names, the first is for high priority and the second for normal.
+    static constexpr int LOG_EVENTS_UNIQUE_BATCH_SIZE = 100;
+    static constexpr int LOG_EVENTS_HIGH_PRIORITY_UNIQUE_BATCH_SIZE = 50;
+
     /// It initializes the two storages, and disposes them with itself. Without `checkHighPriority` no call is urgent.
     BatchedTrackService(TrackServiceBase& trackService, ServiceClientBase& serviceClient,
                         Core::Net::NetStatusBase& netStatus, Core::Util::IHeartBeat& heartBeat,

@@ -1,0 +1,289 @@
+#include <set>
+
+#include "tracking/TrackingFixture.h"
+#include "tracking/batched/FloodWindow.h"
+
+namespace Korvane::Kdk::Services::Track {
+
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Cause = TrackCallDroppedCause;
+
+struct Delivery : TrackingFixture {
+    BatchedTrackSettings& Limits() { return *Package->BatchedTrackSettings(); }
+    BatcherSettings& NormalQueue() { return *Limits().NormalPrioritySettings(); }
+
+    /// Forgets what the flood windows have counted.
+    void LetAMinutePass() { Clock().AdvanceSeconds(61); }
+
+    std::vector<int> CountsOfTheNextRun() {
+        TakeRecords();
+        Reopen();
+        FlushAll();
+        return TakeCounts();
+    }
+
+    void ExpectDrops(std::size_t count, Cause cause) {
+        EXPECT_THAT(Drops, SizeIs(count));
+        EXPECT_THAT(Drops, Each(Field(&TrackCallDroppedEventArgs::Cause, cause)));
+        Drops.clear();
+    }
+};
+
+TEST_F(Delivery, RecordsWaitForTheLoginAndThenGoOutOnTheHeartbeat) {
+    Reopen();
+    Service().ResumeBatchers();
+    LogCounts(1, 3);
+    const TrackTask message = Service().LogMessage({.Channel = "push"});
+    StepSeconds(6);
+    EXPECT_THAT(Flushes, ElementsAre(false, false));
+    EXPECT_FALSE(message.IsCompleted());
+
+    Stack->LogIn();
+    EXPECT_TRUE(message.Result().IsSuccessful());
+    StepSeconds(5);
+    Pump([&] { return Flushes.back(); });
+    const std::vector<SentRecord> records = TakeRecords();
+    EXPECT_EQ(records.front().Text("phylum"), "CurrentAppLoadId");
+    EXPECT_FALSE(records.end()[-2].Members.Contains("playerId"));
+    EXPECT_EQ(records.back().Text("fromPlayerId"), "42");
+    EXPECT_THAT(CountsOfTheNextRun(), IsEmpty());
+}
+
+TEST_F(Delivery, EachPriorityHasItsOwnStampsAndTheCallersEventIsLeftAlone) {
+    OpenLoggedIn();
+    const auto urgent = std::make_shared<TrackEvent>("e", "1", "{}", true);
+    for (int i = 0; i < 101; ++i) {
+        Service().LogEvent(urgent);
+        LogCounts(i, i);
+    }
+    Flush();
+
+    std::map<std::string, std::set<std::string>> uuids;
+    std::set<std::string> stamps;
+    for (const SentRecord& record : TakeRecords()) {
+        uuids[record.Text("ktrackEvent")].insert(record.Stamp.substr(0, 36));
+        stamps.insert(record.Stamp);
+    }
+    EXPECT_THAT(uuids["e.1"], SizeIs(2));
+    EXPECT_THAT(uuids["count"], SizeIs(3));
+    EXPECT_THAT(stamps, SizeIs(202));
+    EXPECT_TRUE(urgent->SerializeData().empty() && !urgent->IsStamped());
+}
+
+TEST_F(Delivery, AnUrgentRecordIsResentUnderOneStamp) {
+    OpenLoggedIn();
+    Server.Enqueue({.Status = 503});
+    Server.Enqueue({.Status = 503});
+    Service().LogLevel({7});
+    FlushAll();
+
+    const std::vector<SentRecord> records = TakeRecords();
+    ASSERT_THAT(records, SizeIs(3));
+    EXPECT_THAT(records, Each(Field(&SentRecord::Stamp, records[0].Stamp)));
+    EXPECT_THAT(Flushes, ElementsAre(false, false, true));
+    Reopen();
+    EXPECT_FALSE(Flush());
+}
+
+TEST_F(Delivery, AFailedNormalRecordOutlastsLaterSendsAndArrivesInTheNextRun) {
+    OpenLoggedIn();
+    for (const Testing::HttpReply& failure : {Testing::HttpReply{.Status = 503}, {.Dropped = true}}) {
+        Server.Always(failure);
+        LogCounts(1, 2);
+        Flush();
+        const std::string stamp = TakeRecords().at(0).Stamp;
+        ExpectDrops(2, Cause::MaxRetriesReached);
+
+        Server.Always({.Body = AllTaken});
+        for (const int value : {3, 4, 5}) {
+            LogCounts(value, value);
+            Flush();
+        }
+        EXPECT_EQ(TakeCounts(), Numbers(3, 5));
+
+        Reopen();
+        Service().InitializeAppLoadId();
+        FlushAll();
+        const std::vector<SentRecord> records = TakeRecords();
+        EXPECT_EQ(records.at(0).Stamp, stamp);
+        EXPECT_EQ(records.at(1).Text("value"), "2");
+        EXPECT_EQ(records.at(2).Text("counter"), "cold_app_load_id");
+    }
+}
+
+TEST_F(Delivery, ARecordWhoseRequestTimesOutIsKept) {
+    OpenLoggedIn();
+    Server.Enqueue({.Held = true});
+    LogCounts(1, 1);
+    Service().SendImmediately();
+    Pump([&] { return Server.Requests().size() == 2; });
+    ASSERT_TRUE(StepUntil([&] { return !Flushes.empty(); }));
+    Server.ReleaseHeld();
+    EXPECT_THAT(Flushes, ElementsAre(false));
+    EXPECT_THAT(CountsOfTheNextRun(), ElementsAre(1));
+}
+
+TEST_F(Delivery, ARefusedRequestIsGivenUpAndReportedAsFailed) {
+    OpenLoggedIn();
+    for (const int status : {400, 500}) {
+        Server.Enqueue({.Status = status});
+        Service().LogLevel({7});
+        FlushAll();
+        EXPECT_THAT(TakeRecords(), SizeIs(1));
+    }
+    EXPECT_THAT(Flushes, ElementsAre(false, false));
+    Reopen();
+    EXPECT_FALSE(Flush());
+}
+
+TEST_F(Delivery, RecordsBeyondTheBatchStayStored) {
+    OpenLoggedIn();
+    LogCounts(1, 1500);
+    Flush();
+    EXPECT_EQ(TakeCounts(), Numbers(1, 1000));
+    EXPECT_EQ(CountsOfTheNextRun(), Numbers(1001, 1500));
+}
+
+TEST_F(Delivery, AFullQueueDropsItsOldestFromMemoryAndFromDisk) {
+    OpenLoggedIn();
+    NormalQueue().MaxQueuedJobs = 4;
+    LogCounts(1, 6);
+    ExpectDrops(2, Cause::QueueSizeExceeded);
+
+    Server.Always({.Status = 503});
+    Flush();
+    LogCounts(7, 8);
+    Flush();
+    Server.Always({.Body = AllTaken});
+    EXPECT_THAT(CountsOfTheNextRun(), testing::UnorderedElementsAre(5, 6, 7, 8));
+}
+
+TEST_F(Delivery, WaitingOfflineIsNoFlood) {
+    OpenLoggedIn();
+    SetOnline(false);
+    Limits().SetMaxCallsSentBeforeFlood(100);
+    LogCounts(1, 60);
+    for (int attempt = 0; attempt < 200; ++attempt) Service().SendImmediately();
+    SetOnline(true);
+    Flush();
+    EXPECT_EQ(TakeCounts(), Numbers(1, 60));
+    EXPECT_THAT(Drops, IsEmpty());
+}
+
+TEST_F(Delivery, EachFloodLimitDropsWhatExceedsIt) {
+    OpenLoggedIn();
+    LetAMinutePass();
+    Limits().SetMaxCallsQueuedBeforeFlood(6);
+    Limits().SetMaxCallsSentBeforeFlood(3);
+    Limits().SetMaxBatchesSentBeforeFlood(1);
+
+    LogCounts(1, 5);
+    Flush();
+    ExpectDrops(2, Cause::CallsSentMaxFloodControl);
+    LogCounts(6, 7);
+    ExpectDrops(1, Cause::CallsQueuedMaxFloodControl);
+    Flush();
+    ExpectDrops(1, Cause::BatchesSentMaxFloodControl);
+
+    LetAMinutePass();
+    LogCounts(8, 8);
+    Flush();
+    EXPECT_THAT(TakeCounts(), ElementsAre(1, 2, 3, 8));
+    EXPECT_THAT(CountsOfTheNextRun(), IsEmpty());
+}
+
+TEST_F(Delivery, AFloodWindowKeepsItsSumWhenTheLimitChanges) {
+    const auto minute = Base::TimeSpan::FromMinutes(1);
+    FloodWindow window;
+    EXPECT_EQ(window.CheckFloodControl(10, 0, minute), 0);
+    EXPECT_EQ(window.CheckFloodControl(2, 4, minute), 2);
+    EXPECT_EQ(window.CheckFloodControl(2, 4, Base::TimeSpan::Zero()), 0);
+    LetAMinutePass();
+    EXPECT_EQ(window.CheckFloodControl(9, 4, minute), 5);
+}
+
+TEST_F(Delivery, AHandlerMayCancelCallsAndEvents) {
+    OpenLoggedIn();
+    NullableText eventReason;
+    Ties.Follow(Service().OnTrackEventDropped, [&](const auto& drop) { eventReason = drop.CancelReason; });
+    Ties.Follow(Service().OnBeforeSend, [](const CancelableTrackBatchEventArgs& batch) {
+        batch.TrackCalls.at(1).get().IsCanceled = true;
+        batch.TrackCalls.at(1).get().CancelReason = "stale";
+        batch.TrackEvents.at(0).get().IsCanceled = true;
+        batch.TrackEvents.at(0).get().CancelReason = "private";
+    });
+    Service().LogEvent(std::make_shared<TrackEvent>("e", "1", "{}", false));
+    LogCounts(1, 3);
+    Flush();
+
+    EXPECT_THAT(TakeCounts(), ElementsAre(1, 3));
+    EXPECT_EQ(Drops.at(0).CancelReason, "stale");
+    EXPECT_EQ(eventReason, "private");
+    ExpectDrops(1, Cause::Canceled);
+}
+
+TEST_F(Delivery, MissingAndInvalidRecordsAreNeverSent) {
+    OpenLoggedIn();
+    EXPECT_FALSE(Service().LogEvent(nullptr).Result().IsSuccessful());
+    const TrackCallPtr invalid = Raw().GetTrackCallFactory()->FromString("", {"a\0b", 3}, TrackCallTag::None);
+    EXPECT_THAT(Service().LogMulti({nullptr, invalid}).Result().CallResults, ElementsAre(false, true));
+    EXPECT_FALSE(Flush());
+}
+
+TEST_F(Delivery, ADisposedServiceRefusesEverythingAndKeepsWhatWasInFlight) {
+    OpenLoggedIn();
+    BatchedTrackServiceBase& service = Service();
+    bool isAnswered = false;
+    Ties.Follow(service.OnAfterSent, [&] { isAnswered = true; });
+    LogCounts(1, 1);
+    service.SendImmediately();
+    Package->Dispose();
+    Pump([&] { return isAnswered; });
+
+    EXPECT_THAT(Flushes, IsEmpty());
+    EXPECT_EQ(Package->BatchedService(), nullptr);
+    EXPECT_EQ(service.LogLevel({}).Result().ErrorInfo()->Message(), "BatchedTrackService is disposed");
+    EXPECT_EQ(service.LogEvents({}).Result().ErrorInfo()->InnerError()->Message(), "ServiceDisposed");
+    EXPECT_FALSE(service.AppLoadId() || service.GetTrackCallFactory());
+
+    Open(Stack->Services);
+    Package->Dispose();
+    SettleFiles();
+    ExpectDrops(1, Cause::ServiceDisposed);
+    EXPECT_THAT(CountsOfTheNextRun(), ElementsAre(1));
+}
+
+TEST_F(Delivery, ThePackageMayGoWhileWorkIsOutstanding) {
+    Reopen();
+    const TrackTask message = Service().LogMessageClick({});
+    Package.reset();
+    OpenLoggedIn();
+    EXPECT_EQ(message.Result().ErrorValue().ToString(), "ServiceDisposed");
+
+    LogCounts(1, 1);
+    Service().SendImmediately();
+    Open(Stack->Services);
+    Package.reset();
+    AwaitRequests();
+    EXPECT_THAT(CountsOfTheNextRun(), ElementsAre(1));
+}
+
+TEST_F(Delivery, AFullDiskCostsOnlyTheLastingCopy) {
+    const std::filesystem::path queue = Folder.Path() / "trackCallsNormal/trackCalls";
+    std::filesystem::create_directories(queue);
+    std::filesystem::create_symlink("/dev/full", queue / "TrackCalls1.txt");
+    OpenLoggedIn();
+    LogCounts(1, 3);
+    FlushAll();
+    EXPECT_EQ(TakeCounts(), Numbers(1, 3));
+}
+
+}  // namespace
+
+}  // namespace Korvane::Kdk::Services::Track
