@@ -53,7 +53,7 @@ struct Counter {
     Instant NextAt;  // Means nothing while the counter is full.
 
     bool IsDue(RefillRule rule, Instant now) const { return Amount < rule.Most && now >= NextAt; }
-    Duration UntilNext(RefillRule rule, Instant now) const { return Amount < rule.Most ? NextAt - now : rule.Period; }
+    Duration UntilNext(RefillRule rule, Instant now) const { return Amount < rule.Most ? NextAt - now : Duration(); }
     void Refill(RefillRule rule, Instant now);
     void Spend(RefillRule rule, Instant now);
 

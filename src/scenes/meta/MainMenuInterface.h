@@ -38,6 +38,7 @@ struct MainMenuInterface {
 
     Game::LoadingTexture& LoadingTexture;
     Game::MatchMakingView& MatchMakingView;
+    Game::ReconnectPopupView& ReconnectPopup;
     Game::ReconnectText& ReconnectText;
 };
 

@@ -39,7 +39,7 @@ std::vector<Engine::Handle<Engine::Graphic>> AddShields(Parent plate) {
 }
 
 Engine::Button& AddGiftButton(Parent bar) {
-    Engine::Button& button = Ui::AddHitArea(bar, "GiftButton", Place::At(Anchor::TopLeft, {10, -150}, {184, 180}));
+    Engine::Button& button = Ui::AddHitArea(bar, "GiftButton", Place::At(Anchor::TopLeft, {18, -150}, {184, 180}));
     button.Object().AddComponent<ButtonInformer>();
 
     std::vector<Engine::Handle<Engine::RectTransform>> cards;
@@ -49,7 +49,7 @@ Engine::Button& AddGiftButton(Parent bar) {
         card.Transform().SetLocalEulerAngles({0, 0, side * -18});
         cards.emplace_back(card.RectTransform());
     }
-    Ui::AddIcon(button, "Gift", "icon/gift", Place::Center({96, 96}, {0, -2}));
+    Ui::AddIcon(button, "Box", "icon/gift", Place::Center({96, 96}, {0, -2}));
 
     Engine::Text& timer = Kit::AddPlate(button, "Timer", "", 32, Place::Bottom(56));
     timer.RectTransform().Place(Place::Fill({14, 0}));
@@ -65,9 +65,10 @@ MainScreenStatusView& AddStatusBar(Parent parent, Targets& targets) {
     const auto counterAt = [](Anchor corner, float x, float width) {
         return Place::At(corner, {x, CounterTop}, {width, MeterHeight});
     };
-    const IconPlate coins = AddIconPlate(bar, "Coins", "icon/coin", counterAt(Anchor::TopLeft, 54, 370));
+    // The coins come after the stars, over which a long amount swells while it is counted.
     const IconPlate stars = AddIconPlate(bar, "Stars", "icon/star", counterAt(Anchor::TopLeft, 480, 196));
-    Engine::Image& defence = Ui::AddImage(bar, "Shields", "main/meter-plate", counterAt(Anchor::TopRight, -160, 226));
+    const IconPlate coins = AddIconPlate(bar, "Coins", "icon/coin", counterAt(Anchor::TopLeft, 54, 370));
+    Engine::Image& defence = Ui::AddImage(bar, "Shields", "main/meter-plate", counterAt(Anchor::TopRight, -166, 224));
     targets[RewardEntryType::Coin] = coins.Icon.RectTransform();
     targets[RewardEntryType::Defence] = defence.RectTransform();
 
@@ -83,11 +84,11 @@ MainScreenStatusView& AddStatusBar(Parent parent, Targets& targets) {
         .StarText = AddCounterText(stars),
         .DefenceDisplay = defence.Object(),
         .Shields = AddShields(defence),
-        .MenuButton = addButton("MenuButton", "icon/menu", Tone::Accent, Anchor::TopRight, {-22, -24}),
-        .NewsButton = addButton("NewsButton", "icon/news", Tone::Blue, Anchor::TopRight, {-22, -326}),
+        .MenuButton = addButton("MenuButton", "icon/menu", Tone::Accent, Anchor::TopRight, {-26, -26}),
+        .NewsButton = addButton("NewsButton", "icon/news", Tone::Blue, Anchor::TopRight, {-26, -326}),
         .MerrinsGiftButton = AddGiftButton(bar),
-        .MapButton = addButton("MapButton", "icon/map", Tone::Blue, Anchor::TopRight, {-22, -180}),
-        .LeaderboardButton = addButton("LeaderboardButton", "icon/trophy", Tone::Blue, Anchor::TopLeft, {38, -352}),
+        .MapButton = addButton("MapButton", "icon/map", Tone::Blue, Anchor::TopRight, {-26, -178}),
+        .LeaderboardButton = addButton("LeaderboardButton", "icon/trophy", Tone::Blue, Anchor::TopLeft, {46, -352}),
     });
 }
 
@@ -97,9 +98,9 @@ MainScreenBottomView::CountButton AddTile(Parent bar, std::string name, const st
     const Placement placement = Place::At(Anchor::Bottom, {column * (TileSize.X + 16), 14}, TileSize);
     Engine::Button& tile =
         Kit::AddPictureButton(bar, std::move(name), "main/tile-" + kind, placement, ButtonType::Bottom);
-    Ui::AddIcon(tile, "Icon", "icon/" + kind, Place::Center({92, 92}, {-40, 28}));
+    Ui::AddIcon(tile, "Icon", "icon/" + kind, Place::Center({88, 88}, {-42, 27}));
     Kit::AddLabel(tile, "Caption", caption, FontSize::Small, Place::Bottom(44, {16, 0, 16, 22}));
-    return {tile, Kit::AddLabel(tile, "Count", "", FontSize::Large, Place::Center({80, 80}, {46, 24}))};
+    return {tile, Kit::AddLabel(tile, "Count", "", FontSize::Large, Place::Center({72, 80}, {46, 24}))};
 }
 
 MainScreenBottomView& AddBottomBar(Parent parent, Targets& targets) {
@@ -118,7 +119,7 @@ MainScreenBottomView& AddBottomBar(Parent parent, Targets& targets) {
 
 /// It is smaller than the play button, behind which it hides.
 MainScreenStartView& AddStartMeter(Parent parent, Targets& targets) {
-    const Placement placement = Place::At(Anchor::Bottom, {18, PlayButtonY + PlayButtonSize.Y + 10}, {530, 132});
+    const Placement placement = Place::At(Anchor::Bottom, {14, PlayButtonY + PlayButtonSize.Y + 10}, {560, 132});
     Engine::RectTransform& root = Ui::AddRect(parent, "Starts", placement);
 
     const IconPlate meter = AddIconPlate(root, "Meter", "icon/start", Place::Bottom(MeterHeight));
@@ -128,7 +129,7 @@ MainScreenStartView& AddStartMeter(Parent parent, Targets& targets) {
     Ui::AddIcon(unlimited.Plate, "Sign", "icon/unlimited", Place::Around(Anchor::Left, {160, 0}, {96, 64}));
     Ui::AddText(unlimited.Plate, "Text", "UNLIMITED", FontSize::Body, TextStyles::Gold, Place::Fill({200, 0, 60, 0}));
 
-    Engine::Text& timer = Kit::AddLabel(root, "Timer", "", 38, Place::At(Anchor::TopRight, {-20, 0}, {140, 48}));
+    Engine::Text& timer = Kit::AddLabel(root, "Timer", "", 38, Place::At(Anchor::TopRight, {4, 0}, {136, 48}));
     timer.SetAlignment(Anchor::Left);
     Ui::AddIcon(timer, "Clock", "icon/clock", Place::Around(Anchor::Left, {-30, 0}, {50, 50}));
 

@@ -23,7 +23,7 @@ IconPlate AddIconPlate(Parent parent, std::string name, Ui::Picture icon, const 
 }
 
 Views::SegmentMeter& FillWithBars(const IconPlate& plate, std::string_view barKey, int barCount) {
-    Engine::RectTransform& bars = Ui::AddRect(plate.Plate, "Bars", Place::Fill({62, 16, 16, 16}));
+    Engine::RectTransform& bars = Ui::AddRect(plate.Plate, "Bars", Place::Fill({66, 18, 138, 18}));
     bars.Transform().SetAsFirstSibling();
 
     std::vector<Engine::Handle<Engine::Image>> fillBars;
@@ -31,7 +31,7 @@ Views::SegmentMeter& FillWithBars(const IconPlate& plate, std::string_view barKe
         AddBar(bars, Base::Format("{0}-empty", barKey), index, barCount);
         fillBars.emplace_back(AddBar(bars, Base::Format("{0}-fill", barKey), index, barCount));
     }
-    Engine::Text& amount = Kit::AddLabel(bars, "Amount", "", FontSize::Body);
+    Engine::Text& amount = Kit::AddLabel(plate.Plate, "Amount", "", FontSize::Body, Place::Right(108, {0, 0, 24, 2}));
     return plate.Plate.Object().AddComponent<Views::SegmentMeter>(std::move(fillBars), amount);
 }
 

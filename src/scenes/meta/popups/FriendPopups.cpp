@@ -59,14 +59,13 @@ void AddPlace(Parent line, LeaderboardEntryView::Look& look) {
 
 void AddNameAndStatus(Parent line, LeaderboardEntryView::Look& look) {
     Engine::RectTransform& area = Ui::AddRect(line, "Names");
-    Engine::LayoutGroup& column = Ui::AddColumn(area, "Lines", Place::Fill());
-    const auto addLine = [&column](std::string name, std::string_view text, float size,
-                                   const Engine::TextStyle& style) {
-        return &Ui::AddText(column, std::move(name), text, size, style, Line(size + 8)).SetAlignment(Anchor::Left);
+    Engine::LayoutGroup& column = Ui::AddColumn(area, "Lines", Place::Fill(), {.Spacing = -10});
+    const auto addStatus = [&column](std::string name, std::string_view text, const Engine::TextStyle& style) {
+        return &Ui::AddText(column, std::move(name), text, 30, style, Line(38)).SetAlignment(Anchor::Left).Object();
     };
-    look.NameText = addLine("Name", "", FontSize::Body, TextStyles::Body);
-    look.PlayingStatus = addLine("Playing", "IN A GAME", 30, TextStyles::Heading)->Object();
-    look.WaitingFriendText = addLine("Waiting", "WAITING...", 30, TextStyles::Body)->Object();
+    look.NameText = Kit::AddBodyText(column, "Name", "", Line(78)).SetAlignment(Anchor::Left);
+    look.PlayingStatus = addStatus("Playing", "IN A GAME", TextStyles::Heading);
+    look.WaitingFriendText = addStatus("Waiting", "WAITING...", TextStyles::Body);
 }
 
 }  // namespace
@@ -98,17 +97,16 @@ void BuildLeaderboardEntry(Engine::GameObject& row) {
         Ui::AddIcon(*look.Avatar, "Online", "main/online", Place::At(Anchor::BottomRight, {4, -2}, {44, 44})).Object();
     AddNameAndStatus(line, look);
 
-    Engine::RectTransform& stars = Ui::AddRect(line, "Stars", Place::Sized({160, 64}));
+    Engine::RectTransform& stars = Ui::AddRect(line, "Stars", Place::Sized({146, 64}));
     Ui::AddIcon(stars, "Icon", "icon/star", Place::Left(64));
     look.StarAmountText = Ui::AddText(stars, "Amount", "", FontSize::Body, TextStyles::Body, Place::Fill({70, 0, 0, 0}))
                               .SetAlignment(Anchor::Left);
 
-    const auto addButton = [&line](std::string name, const char* icon, Tone tone) {
-        return &Kit::AddButton(line, std::move(name), icon, "", tone, Place::Sized({156, 120}));
-    };
-    look.SendChallenge = addButton("SendChallenge", "icon/challenge", Tone::Go);
-    look.CancelChallenge = addButton("CancelChallenge", "icon/close", Tone::Warn);
-    look.PassiveChallenge = addButton("PassiveChallenge", "icon/challenge", Tone::Grey);
+    constexpr Engine::Vector2 ButtonSize{176, 120};
+    look.SendChallenge = Kit::AddButton(line, "SendChallenge", "PLAY", Tone::Go, Place::Sized(ButtonSize));
+    look.CancelChallenge =
+        Kit::AddButton(line, "CancelChallenge", "icon/close", "", Tone::Warn, Place::Sized(ButtonSize));
+    look.PassiveChallenge = Kit::AddButton(line, "PassiveChallenge", "PLAY", Tone::Grey, Place::Sized(ButtonSize));
     look.PassiveChallenge->SetInteractable(false);
     row.AddComponent<LeaderboardEntryView>(std::move(look));
 }
@@ -116,21 +114,21 @@ void BuildLeaderboardEntry(Engine::GameObject& row) {
 ChallengeInvitationView& AddChallengeInvitationView(Parent parent) {
     Engine::GameObject& holder = Ui::AddRect(parent, "ChallengeView").Object();
     const Kit::PopupFrame frame =
-        Kit::AddDropNotification(holder, "Challenge", {1000, 420}, {.Closable = false, .Dims = false});
+        Kit::AddDropNotification(holder, "Challenge", {1040, 456}, {.Closable = false, .Dims = false});
     Engine::RectTransform& content = frame.Content;
 
-    Ui::AddIcon(content, "Swords", "icon/challenge", Place::At(Anchor::TopRight, {-16, -22}, {140, 140}));
+    Ui::AddIcon(content, "Swords", "icon/challenge", Place::At(Anchor::TopRight, {-16, -34}, {140, 140}));
     Ui::AddText(content, "Message", "CHALLENGES YOU TO A GAME!", 40, TextStyles::Body,
-                Place::Top(56, {220, 104, 170, 0}))
+                Place::Top(56, {220, 116, 170, 0}))
         .SetAlignment(Anchor::Left);
-    const Engine::Vector2 buttonSize{450, 136};
+    const Engine::Vector2 buttonSize{470, 148};
 
     return holder.AddComponent<ChallengeInvitationView>(ChallengeInvitationView::Look{
         .Popup = frame.Popup,
         .NicknameText =
-            Ui::AddText(content, "Name", "", FontSize::Title, TextStyles::Heading, Place::Top(80, {220, 24, 170, 0}))
+            Ui::AddText(content, "Name", "", FontSize::Title, TextStyles::Heading, Place::Top(80, {220, 36, 170, 0}))
                 .SetAlignment(Anchor::Left),
-        .Avatar = AddAvatar(content, "Avatar", Place::At(Anchor::TopLeft, {8, 0}, {184, 184})),
+        .Avatar = AddAvatar(content, "Avatar", Place::At(Anchor::TopLeft, {8, -12}, {184, 184})),
         .AcceptButton =
             Kit::AddButton(content, "Accept", "ACCEPT", Tone::Go, Place::At(Anchor::BottomRight, {}, buttonSize)),
         .CancelButton =

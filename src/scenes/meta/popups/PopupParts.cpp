@@ -39,12 +39,15 @@ Placement Line(float height) {
     return Place::Top(height).PivotAt(Anchor::Center);
 }
 
-void AddShiningIcon(Parent parent, Ui::Picture icon, float size, Engine::Vector2 offset) {
-    const Engine::Vector2 square{size, size};
-    Engine::Image& rays = Ui::AddIcon(parent, "Rays", "fx/rays", Place::Center(square * 1.9f, offset));
-    rays.SetColor(Palette::Gold);
+Engine::Image& AddRays(Parent parent, float size, Engine::Vector2 offset) {
+    Engine::Image& rays = Ui::AddIcon(parent, "Rays", "fx/rays", Place::Center({size, size}, offset));
     Engine::Tweens::Turn(rays.Transform(), {0, 0, -360}, 24).SetEase(Engine::Ease::Linear).LoopForever().Start(rays);
-    Ui::AddIcon(parent, "Icon", std::move(icon), Place::Center(square, offset));
+    return rays.SetColor(Palette::Gold);
+}
+
+void AddShiningIcon(Parent parent, Ui::Picture icon, float size, Engine::Vector2 offset) {
+    AddRays(parent, size * 1.9f, offset);
+    Ui::AddIcon(parent, "Icon", std::move(icon), Place::Center({size, size}, offset));
 }
 
 Engine::ScrollView& AddList(Parent parent, const Placement& placement) {

@@ -29,7 +29,8 @@ Placement Line(float height);
 
 inline constexpr float ButtonHeight = 132;
 
-/// An icon before rays that turn slowly.
+/// Golden rays that turn slowly, alone or behind an icon.
+Engine::Image& AddRays(Parent parent, float size, Engine::Vector2 offset);
 void AddShiningIcon(Parent parent, Ui::Picture icon, float size, Engine::Vector2 offset = {});
 
 /// A list in a well; its parent is the well.

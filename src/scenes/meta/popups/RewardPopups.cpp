@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "engine/effects/ParticleEmitter.h"
+#include "engine/tween/Tweens.h"
 #include "scenes/meta/popups/PopupParts.h"
 #include "ui/meta/collect/CollectCardView.h"
 #include "ui/meta/collect/CollectEntryView.h"
@@ -15,6 +16,8 @@ namespace {
 using namespace Views;
 
 constexpr Engine::Vector2 CardSize{211, 296};
+/// Above the middle, to leave room for the winner's cards.
+constexpr float CollectPopupY = 160;
 
 Engine::Sprite SpriteOf(const char* key) {
     return Ui::Picture(key).Sprite;
@@ -80,8 +83,18 @@ void BuildCollectEntry(Engine::GameObject& row) {
     Engine::RectTransform::Of(row.SetName("Entry")).Place(Line(124));
     Ui::AddImage(row, "Background", "ui/inset");
     Engine::Image& icon = Ui::AddIcon(row, "Icon", {}, Place::Around(Anchor::Left, {130, 0}, {108, 108}));
-    Engine::Text& amount = Ui::AddText(row, "Amount", "", 72, TextStyles::Gold, Place::Fill({210, 0, 70, 4}));
+    Engine::Text& amount = Ui::AddText(row, "Amount", "", 76, TextStyles::Body, Place::Fill({210, 0, 70, 4}));
     row.AddComponent<CollectEntryView>(icon, RewardIcons(), amount);
+}
+
+Engine::GameObject& AddGlory(Parent holder, SkerrowPopup& popup) {
+    Engine::RectTransform& behind = Ui::AddRect(holder, "Behind");
+    behind.Transform().SetAsFirstSibling();
+    popup.AddAdditionalObject(behind.Object());
+
+    Engine::Image& rays = AddRays(behind, 1700, {0, CollectPopupY});
+    rays.Follow(popup.OnStateChange, [&rays] { Engine::Tweens::Fade(rays.SetAlpha(0), 0.55f, 0.6f).Start(rays); });
+    return rays.Object();
 }
 
 /// It hangs under the popup, and swings about its top edge.
@@ -103,7 +116,7 @@ Engine::GameObject& AddWinnerBonusPanel(Parent popup, Engine::RectTransform& fli
 CollectView& AddCollectView(Parent parent, Engine::RectTransform& flightLayer) {
     const auto [holder, frame] =
         AddHeldPopup(parent, {.Name = "Collect", .Title = "COLLECT", .Size = {900, 600}, .Rules = {.Closable = false}});
-    Engine::RectTransform::Of(frame.Root).SetAnchoredPosition({0, 160});
+    Engine::RectTransform::Of(frame.Root).SetAnchoredPosition({0, CollectPopupY});
 
     auto& body = Ui::AddColumn(frame.Root, "Body", Place::Fill(),
                                {.Spacing = 34, .Padding = {110, 130, 110, 84}, .Alignment = Anchor::Top});
@@ -121,6 +134,7 @@ CollectView& AddCollectView(Parent parent, Engine::RectTransform& flightLayer) {
         .TitleImage = ribbon,
         .WinTitle = {SpriteOf("ui/ribbon-gold"), TextStyles::Label},
         .LoseTitle = {SpriteOf("ui/ribbon-warn"), TextStyles::Outlined(Palette::Paper)},
+        .Glory = AddGlory(holder, frame.Popup),
         .WinnerBonusPanel = AddWinnerBonusPanel(frame.Root, flightLayer),
         .FlightLayer = flightLayer.Transform(),
     });

@@ -12,7 +12,7 @@ constexpr float WideCaptionSize = 48;
 GenericToggle& AddSwitchLine(Parent column, std::string name, Ui::Picture icon, std::string_view caption) {
     Engine::Image& line = Kit::AddPanel(column, name + "Line", Kit::PanelKind::Inset, Line(128));
     Ui::AddIcon(line, "Icon", std::move(icon), Place::At(Anchor::Left, {26, 0}, {88, 88}));
-    Ui::AddText(line, "Caption", caption, 50, TextStyles::Body, Place::Fill({136, 0, 260, 0}))
+    Ui::AddText(line, "Caption", caption, 46, TextStyles::Body, Place::Fill({136, 0, 260, 0}))
         .SetAlignment(Anchor::Left);
     return Kit::AddToggle(line, std::move(name), Place::At(Anchor::Right, {-22, 0}, Kit::ToggleSize));
 }
@@ -59,7 +59,7 @@ SettingsView& AddSettingsView(Parent parent) {
     AddAlert(*look.ChangeNameButton);
 
     Engine::LayoutGroup& upper = AddButtonLine(column);
-    look.TutorialButton = AddHalfButton(upper, "Tutorial", "icon/help", "TUTORIAL", Tone::Accent);
+    look.TutorialButton = AddHalfButton(upper, "Tutorial", "icon/help", "TUTORIAL", Tone::Go);
     look.FeedbackButton = AddHalfButton(upper, "Feedback", "icon/mail", "FEEDBACK", Tone::Accent);
 
     Engine::LayoutGroup& lower = AddButtonLine(column);

@@ -77,6 +77,7 @@ void CollectView::Show(PendingRewardPtr reward) {
     ShowTitle(reward->Type);
 
     _offClickDetector.SetEnabled(isLoss);
+    _look.Glory->SetActive(!isLoss);
     _look.CloseButton->Object().SetActive(isLoss);
     _look.ClaimButton->Object().SetActive(!isLoss && !hasBonus);
     _claimButtonCanvasGroup.SetAlpha(1).SetBlocksPointer(true);

@@ -45,6 +45,8 @@ public:
         Engine::Handle<Engine::Image> TitleImage;
         TitleLook WinTitle;
         TitleLook LoseTitle;
+        /// Shines behind the popup, unless it tells of a loss.
+        Engine::Handle<Engine::GameObject> Glory;
         /// Holds the cards from which a winner picks the bonus.
         Engine::Handle<Engine::GameObject> WinnerBonusPanel;
         /// Where icons fly once the popup has gone.

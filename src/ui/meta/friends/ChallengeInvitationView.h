@@ -37,7 +37,9 @@ public:
 private:
     void Answer(ChallengeAnswerType answer);
     void Track(ChallengeAction action, const Challenge& challenge);
-    Engine::Vector3 AcceptButtonPosition() const { return _look.AcceptButton->RectTransform().WorldPoint(); }
+    Engine::Vector3 AcceptButtonPosition() const {
+        return _look.AcceptButton->RectTransform().WorldPoint(Engine::Anchor::Top);
+    }
 
     Look _look;
     Engine::SignalBus* _signalBus = nullptr;

@@ -67,7 +67,8 @@ void MainScreenPlayButtonView::OnMatchMaking(const MatchmakingSignal& signal) {
 }
 
 void MainScreenPlayButtonView::OnConnectionStateChange() {
-    if (_state == ButtonState::None || _state == ButtonState::Matchmaking) _look.Button->SetInteractable(true);
+    // The server's queue forgets a player whose connection ends, so a search cannot outlast one.
+    if (_state == ButtonState::None || _state == ButtonState::Matchmaking) ResetState();
 }
 
 void MainScreenPlayButtonView::OnDestroy() {

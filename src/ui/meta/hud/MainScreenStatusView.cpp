@@ -16,8 +16,8 @@ namespace {
 using Engine::Vector3;
 namespace Tweens = Engine::Tweens;
 
-constexpr Engine::Color GainColor{0, 1, 0};
-constexpr Engine::Color LossColor{1, 0, 0};
+constexpr Engine::Color GainColor{0.4f, 1, 0.4f};
+constexpr Engine::Color LossColor{1, 0.33f, 0.33f};
 
 }  // namespace
 

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "game/model/signals/FriendSignals.h"
+#include "game/model/signals/LegalSignals.h"
+#include "game/model/signals/MainScreenSignals.h"
+#include "game/model/signals/RaidSignals.h"
+#include "game/model/social/LeaderboardData.h"
+#include "game/model/user/MyUserData.h"
+#include "support/game/MenuFixture.h"
+#include "ui/meta/settings/HamburgerMenuView.h"
+#include "ui/meta/starts/AdRewardEnergyView.h"
+
+namespace Skerrow::Game {
+namespace {
+
+using namespace std::chrono_literals;
+using LocalServer::Occasion;
+using Prize = LocalServer::Item;
+
+struct MenuScreenshots : testing::Test, Testing::MenuFixture {
+    void Shoot(const std::string& name) { SaveScreenshot("menu-" + name); }
+
+    void OpenAndShoot(std::string_view path, const std::string& name) {
+        TapAndSettle(path);
+        Shoot(name);
+    }
+
+    void StartWellOff() {
+        StartMenu([](LocalServer::Player& player) {
+            player.Coins = 1'234'500;
+            player.Shields = 2;
+            player.Attacks = 3;
+            player.Raids = 1;
+            player.Starts = {.Amount = 7, .NextAt = LocalServer::Now() + 4min};
+            player.MoveToIsland(2, {1, 2});
+        });
+    }
+
+    void StartWithReward(LocalServer::Reward reward) {
+        StartMenu([reward](LocalServer::Player& player) { player.Rewards = {reward}; });
+        StepSeconds(2);
+    }
+
+    void Rename(std::string_view housePlayer, std::string name) {
+        Server().Edit(HousePlayer(housePlayer), [&](LocalServer::Player& player) { player.Name = name; });
+    }
+};
+
+TEST_F(MenuScreenshots, Hud) {
+    StartWellOff();
+    Shoot("hud");
+
+    Script().BotsTakeSeats = false;
+    TapAndSettle("PlayButton");
+    StepSeconds(1);
+    Shoot("matchmaking");
+    TapAndSettle("PlayButton");
+    StepSeconds(1);
+
+    Resolve<MyUserData>().SetUnlimitedStart(Base::TimeSpan::FromHours(1.5));
+    Resolve<MyUserData>().RaidCount = 0;
+    Resolve<MyUserData>().Coins = 987'654'321;
+    Fire(MainScreenStatusRefreshSignal{MainScreenStatus::Raid});
+    Fire(MainScreenStatusRefreshSignal{MainScreenStatus::Coin});
+    StepSeconds(1);
+    Tap("RaidButton");
+    StepSeconds(0.6);
+    Shoot("hud-unlimited");
+}
+
+TEST_F(MenuScreenshots, HudTall) {
+    Options.Width = 450;
+    Options.Height = 1050;
+    StartWellOff();
+    Shoot("hud-9x21");
+}
+
+TEST_F(MenuScreenshots, HudWide) {
+    Options.Width = 720;
+    StartWellOff();
+    Shoot("hud-3x4");
+}
+
+TEST_F(MenuScreenshots, WinnerBonus) {
+    StartWithReward(
+        {Occasion::WonGame, {{Prize::Coin, 12'500}, {Prize::Shield, 1}, {Prize::Raid, 1}, {Prize::Attack, 2}}});
+    Shoot("collect-winner");
+    OpenAndShoot("Collect/Card0", "collect-card");
+    StepSeconds(1.5);
+    Shoot("collect-claim");
+    Tap("Collect/Claim");
+    StepSeconds(0.4);
+    Shoot("collect-flight");
+}
+
+TEST_F(MenuScreenshots, LostRewards) {
+    StartWithReward({Occasion::LostGame, {{Prize::Coin, 3'000}, {Prize::Shield, 1}}});
+    Shoot("collect-lost");
+}
+
+TEST_F(MenuScreenshots, Loot) {
+    StartWithReward({Occasion::Raid, {{Prize::Coin, 15'000}}});
+    Shoot("collect-raid");
+}
+
+TEST_F(MenuScreenshots, Gift) {
+    StartMenu([](LocalServer::Player& player) { player.GiftReadyAt = {}; });
+    OpenAndShoot("GiftButton", "gift");
+    Tap("Gift/Card2");
+    StepSeconds(2.8);
+    Shoot("gift-coins");
+}
+
+TEST_F(MenuScreenshots, Settings) {
+    StartWellOff();
+    Fire(TosPpUpdateSignal{.IsShowTos = UpdateStatus::True, .IsShowPp = UpdateStatus::False});
+    TapAndSettle("MenuButton");
+    OpenAndShoot("Settings/Music", "settings");
+    OpenAndShoot("Settings/Legal", "legal");
+    TapAndSettle("LegalPanel/Close");
+
+    TapAndSettle("Settings/Feedback");
+    Tap("FeedbackForm/Email");
+    Type("robin@nowhere");
+    Tap("FeedbackForm/Description");
+    Type("The penguin on the second island looks cold. Could it have a scarf?");
+    Shoot("feedback");
+    TapAndSettle("FeedbackForm/Close");
+
+    TapAndSettle("Settings/ChangeName");
+    Type("captain");
+    Shoot("nickname");
+    TapAndSettle("Nickname/Confirm");
+
+    Fire(ShowTosPpUpdateViewSignal{"WWWWWWWWWWWW"});
+    Settle();
+    Shoot("terms-update");
+    TapAndSettle("TermsUpdate/Accept");
+
+    Get("Popups").GetInChildren<Views::HamburgerMenuView>().Show();
+    Settle();
+    Shoot("side-menu");
+}
+
+TEST_F(MenuScreenshots, Leaderboard) {
+    StartWellOff();
+    Rename("Otto", "Maximiliana Wolkenstein");
+    Script().HostsAnswer = LocalServer::HostAnswer::Ignore;
+    TapAndSettle("LeaderboardButton");
+    Fire(FriendStatusChangeSignal{.Status = 2, .OnlineCount = 4, .Uid = HousePlayer("Pippa")});
+    StepFrames(1);
+    Shoot("leaderboard");
+    OpenAndShoot("Leaderboard/SendChallenge", "leaderboard-challenge");
+    TapAndSettle("Leaderboard/CancelChallenge");
+    TapAndSettle("Leaderboard/Login");
+    OpenAndShoot("Leaderboard/Tab2", "leaderboard-global");
+
+    LeaderboardData alone;
+    alone.Fill(
+        {{LeaderboardType::Friends,
+          {std::make_shared<LeaderboardEntry>(Resolve<MyUserData>(), 9, LeaderboardEntry::FriendStatus::Online)}}});
+    Resolve<LeaderboardData>() = alone;
+    Fire(LeaderboardResponseSignal{0, Resolve<LeaderboardData>()});
+    OpenAndShoot("Leaderboard/Tab0", "leaderboard-empty");
+    OpenAndShoot("Leaderboard/InviteLarge", "invite");
+}
+
+TEST_F(MenuScreenshots, OutOfStarts) {
+    StartAsReturningPlayer([](LocalServer::Player& player) { player.Starts = {.NextAt = LocalServer::Now() + 4min}; });
+    Resolve<Views::AdRewardEnergyView>().Show();
+    Settle();
+    Shoot("energy-ad");
+    TapAndSettle("EnergyAd/Close");
+    OpenAndShoot("PlayButton", "need-starts");
+    TapAndSettle("Invite/Close");
+
+    Server().Edit(PlayerId(), [](LocalServer::Player& player) { player.Starts.Amount = 1; });
+    Server().SendChallenge(HousePlayer("Juniper"), PlayerId());
+    Settle();
+    Resolve<MyUserData>().Start.SetAmount(0);
+    Shoot("challenge");
+    OpenAndShoot("Challenge/Accept", "challenge-no-start");
+}
+
+TEST_F(MenuScreenshots, NewsAndRevenge) {
+    StartWellOff();
+    OpenAndShoot("NewsButton", "news-empty");
+    TapAndSettle("News/Close");
+    OpenAndShoot("RevengeButton", "revenge-empty");
+    TapAndSettle("Revenge/Close");
+
+    Rename("Wren", "Maximiliana Wolkenstein");
+    Server().Edit(PlayerId(), [](LocalServer::Player& player) { player.MoveToIsland(3, {1, 1, 1, 1, 1}); });
+    for (const char* name : {"Marlow", "Tansy", "Maximiliana Wolkenstein", "Fergus", "Cosmo", "Hazel", "Isolde"}) {
+        Server().Attack(HousePlayer(name), PlayerId());
+    }
+    Server().Edit(PlayerId(), [](LocalServer::Player& player) {
+        const LocalServer::Instant now = LocalServer::Now();
+        player.Revenges = {.Amount = 3, .NextAt = now + 42min};
+        player.Grudges[1].ExpiresAt = now + 4s;
+        player.News.push_back(
+            {LocalServer::NewsKind::Raid, "{0}Barnaby{1} stole {2}12,000{3} coins from you!", now - 51h});
+        player.News.push_back({LocalServer::NewsKind::InviteReward, "{0}Pippa{1} accepted your invitation!", now - 5h});
+    });
+    OpenAndShoot("NewsButton", "news");
+    TapAndSettle("News/Close");
+    TapAndSettle("RevengeButton");
+    StepSeconds(2);
+    Shoot("revenge");
+}
+
+}  // namespace
+
+}  // namespace Skerrow::Game

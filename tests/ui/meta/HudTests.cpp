@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "game/model/app/LoadingData.h"
+#include "game/model/signals/GameSignals.h"
+#include "game/model/signals/RaidSignals.h"
+#include "game/model/user/MyUserData.h"
+#include "support/game/MenuFixture.h"
+#include "ui/meta/hud/MainScreenBottomView.h"
+#include "ui/meta/hud/MainScreenPlayButtonView.h"
+#include "ui/meta/state/MainScreenData.h"
+#include "ui/meta/widgets/TimeTexts.h"
+
+namespace Skerrow::Game::Views {
+namespace {
+
+using Base::TimeSpan;
+using testing::ElementsAre;
+
+struct HudTest : testing::Test, Testing::MenuFixture {
+    void Refresh(MainScreenStatus status) { Fire(MainScreenStatusRefreshSignal{status}); }
+
+    std::vector<float> ShieldAlphas() {
+        std::vector<float> alphas;
+        for (const Engine::Transform* shield : Get("Shields").Transform().Children()) {
+            alphas.push_back(shield->Object().GetComponent<Engine::Image>().Alpha());
+        }
+        return alphas;
+    }
+
+    bool IsOnScreen(std::string_view path) {
+        const float y = ScreenPointOf(Get(path)).Y;
+        return y > 0 && y < static_cast<float>(Options.Height);
+    }
+};
+
+TEST(TimeTextsTest, CountsDaysAsHoursAndNeverGoesBelowZero) {
+    const auto span = [](int hours, int minutes, int seconds) {
+        return TimeSpan::FromSeconds(hours * 3600 + minutes * 60 + seconds);
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {TimeTexts::WithHours(span(0, 0, 59)), "0:00:59"},
+        {TimeTexts::WithHours(span(25, 2, 5)), "25:02:05"},
+        {TimeTexts::WithHoursIfAny(span(1, 0, 0)), "1:00:00"},
+        {TimeTexts::WithHoursIfAny(span(0, 5, 9)), "05:09"},
+        {TimeTexts::WithHoursIfAny(span(-2, 0, -9)), "00:00"},
+        {TimeTexts::InMinutes(span(1, 15, 1)), "75:01"},
+        {TimeTexts::ExpiresIn(span(24, 7, 0)), "EXPIRES IN 24H 7MIN"},
+        {TimeTexts::ExpiresIn(span(0, 0, 20)), "EXPIRES IN 1MIN"},
+        {TimeTexts::Ago(span(0, 0, 30)), "1M AGO"},
+        {TimeTexts::Ago(span(24, 0, 0)), "1D AGO"},
+        {TimeTexts::Ago(span(51, 20, 0)), "2D 3H AGO"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST_F(HudTest, CoinsEndExactlyOnTheTotalEvenWhenItChangesMidway) {
+    StartMenu([](LocalServer::Player& player) { player.Coins = 500; });
+    MyUserData& user = Resolve<MyUserData>();
+
+    user.Coins = 123'456'789'123;
+    Refresh(MainScreenStatus::Coin);
+    StepSeconds(1);
+    EXPECT_THAT(TextOf("Coins"), testing::Not(testing::AnyOf("500", "123456789123")));
+    StepSeconds(2);
+    EXPECT_EQ(TextOf("Coins"), "123456789123");
+
+    // Spent again before the counter has begun to move.
+    user.Coins += 100;
+    Refresh(MainScreenStatus::Coin);
+    StepSeconds(0.2);
+    user.Coins -= 100;
+    Refresh(MainScreenStatus::Coin);
+    StepSeconds(3);
+    EXPECT_EQ(TextOf("Coins"), "123456789123");
+}
+
+TEST_F(HudTest, ShieldsLightAndFadeOneByOneWithinTheirNumber) {
+    StartMenu([](LocalServer::Player& player) { player.Shields = 1; });
+    EXPECT_THAT(ShieldAlphas(), ElementsAre(1, 0.5f, 0.5f));
+
+    Resolve<MyUserData>().DefenseCount = 7;
+    Refresh(MainScreenStatus::Defence);
+    StepSeconds(0.5);
+    EXPECT_THAT(ShieldAlphas(), ElementsAre(1, 1, 0.5f));
+
+    Resolve<MyUserData>().DefenseCount = -1;
+    Refresh(MainScreenStatus::Defence);
+    StepSeconds(1.02);
+    EXPECT_THAT(ShieldAlphas(), ElementsAre(1, testing::Gt(0.9f), 0.5f));
+    StepSeconds(2.1);
+    EXPECT_THAT(ShieldAlphas(), ElementsAre(0.5f, 0.5f, 0.5f));
+}
+
+TEST_F(HudTest, PlayStartsAndCancelsMatchmakingOverTheLoadingScreen) {
+    StartMenu();
+    Script().BotsTakeSeats = false;
+
+    TapAndSettle("PlayButton");
+    EXPECT_EQ(TextOf("PlayButton"), "Cancel");
+    EXPECT_TRUE(Shows("SEARCHING FOR OPPONENT"));
+    WaitUntil([&] { return Resolve<LoadingData>().State() == LoadingState::Loading; });
+
+    Tap("MenuButton");
+    EXPECT_FALSE(Find("Settings")) << "The loading screen covers all but the button";
+
+    Tap("PlayButton");
+    WaitUntil([&] { return Resolve<LoadingData>().State() == LoadingState::NotLoading; });
+    EXPECT_EQ(Resolve<MainScreenPlayButtonView>().State(), MainScreenPlayButtonState::None);
+    EXPECT_FALSE(Shows("SEARCHING FOR OPPONENT"));
+}
+
+TEST_F(HudTest, MatchmakingCanBeLeftAfterAReconnect) {
+    StartMenu();
+    Script().BotsTakeSeats = false;
+    TapAndSettle("PlayButton");
+
+    Server().Drop(PlayerId());
+    Settle();
+    WaitUntilConnected();
+    WaitUntil([&] { return Resolve<LoadingData>().State() == LoadingState::NotLoading; });
+    EXPECT_EQ(Resolve<MainScreenPlayButtonView>().State(), MainScreenPlayButtonState::None);
+}
+
+TEST_F(HudTest, AnAttackWithoutAttacksSaysSoAndHoldsTheLock) {
+    StartMenu([](LocalServer::Player& player) { player.Attacks = 0; });
+    const auto& refusals = Record<InsufficientFundsSignal>();
+    const auto& matchmaking = Record<MatchmakingSignal>();
+
+    Tap("AttackButton");
+    StepSeconds(0.3);
+    EXPECT_TRUE(Shows("NOT ENOUGH ATTACKS"));
+    Tap("AttackButton");
+    Tap("PlayButton");
+    EXPECT_EQ(refusals.size(), 1u);
+    EXPECT_TRUE(matchmaking.empty());
+
+    StepSeconds(3);
+    Tap("AttackButton");
+    EXPECT_EQ(refusals.size(), 2u);
+}
+
+TEST_F(HudTest, EachStateKeepsItsOwnPartsOnTheScreen) {
+    struct Case {
+        MainScreenState State;
+        bool Top, Play, Bottom;
+    };
+    constexpr Case Cases[] = {
+        {MainScreenState::Map, false, false, false},        {MainScreenState::NewIslandCelebration, true, false, false},
+        {MainScreenState::NewThemeFlow, true, true, false}, {MainScreenState::ClaimThemeRewardFlow, true, true, true},
+        {MainScreenState::Default, true, true, true},
+    };
+
+    StartMenu();
+    for (const Case& expected : Cases) {
+        SCOPED_TRACE(Base::EnumName(expected.State));
+        Resolve<MainScreenData>().SetState(expected.State);
+        StepSeconds(0.6);
+        EXPECT_EQ(IsOnScreen("LeaderboardButton"), expected.Top);
+        EXPECT_EQ(IsOnScreen("Starts"), expected.Play);
+        EXPECT_EQ(IsOnScreen("RaidButton"), expected.Bottom);
+        EXPECT_EQ(Resolve<MainScreenBottomView>().RaidButton().IsInteractable(),
+                  expected.State == MainScreenState::Default);
+    }
+}
+
+TEST_F(HudTest, TheStartMeterRefillsAndGivesWayToUnlimitedStarts) {
+    using namespace std::chrono_literals;
+    StartMenu([](LocalServer::Player& player) { player.Starts = {.Amount = 9, .NextAt = LocalServer::Now() + 8s}; });
+    EXPECT_EQ(TextOf("Starts/Meter"), "9/10");
+    EXPECT_THAT(TextOf("Starts/Timer"), testing::StartsWith("00:0"));
+
+    WaitUntil([&] { return TextOf("Starts/Meter") == "10/10"; });
+    EXPECT_FALSE(Find("Starts/Timer"));
+
+    Resolve<MyUserData>().SetUnlimitedStart(TimeSpan::FromSeconds(2));
+    StepFrames(2);
+    EXPECT_TRUE(Find("Starts/Unlimited") && Find("Starts/Timer") && !Find("Starts/Meter"));
+    StepSeconds(2);
+    EXPECT_TRUE(Find("Starts/Meter") && !Find("Starts/Unlimited"));
+}
+
+TEST_F(HudTest, EscapeClosesTheTopPopupAndThenQuits) {
+    StartMenu();
+    TapAndSettle("MenuButton");
+    TapAndSettle("Settings/Legal");
+
+    PressKey(Engine::Key::Escape);
+    Settle();
+    EXPECT_TRUE(Find("Settings") && !Find("LegalPanel"));
+    PressKey(Engine::Key::Escape);
+    Settle();
+    EXPECT_FALSE(Find("Settings") || Host().HasQuit());
+    PressKey(Engine::Key::Escape);
+    EXPECT_TRUE(Host().HasQuit());
+}
+
+}  // namespace
+
+}  // namespace Skerrow::Game::Views
