@@ -18,6 +18,7 @@ struct HttpFailure {
     int Status = 503;
     int Code = 0;  // The body's "code"; with 403, one of 100, 103 and 104.
     int Times = 1;
+    std::optional<std::string> Body;  // Sent in place of the usual one.
 };
 
 /// Fails the next socket requests of one type code.

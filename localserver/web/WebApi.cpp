@@ -223,6 +223,7 @@ HttpResponse Follow(const Route& route, const std::vector<std::string>& match, W
 }
 
 HttpResponse ScriptedResponse(World& world, const HttpRequest& request, const HttpFailure& failure) {
+    if (failure.Body) return {failure.Status, *failure.Body};
     Json body = ErrorBody(failure.Status, "A scripted failure", failure.Code);
     if (failure.Code == UpdateRequired) body["moreInfo"] = world.Url() + "pages/update";
     if (failure.Code == AccountRestricted) {

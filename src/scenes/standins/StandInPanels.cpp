@@ -48,7 +48,7 @@ void AddAdPanel(Engine::GameObject& parent) {
 void AddWebViewPanel(Engine::GameObject& parent) {
     const Page page = AddPage(parent, "WebViewPanel", WebViewOrder, "WEB PAGE", Tone::Blue);
     Ui::AddIcon(page.Panel, "Icon", "icon/legal", Place::At(Anchor::Top, {0, -160}, {200, 200}));
-    Kit::AddBodyText(page.Panel, "Explanation", "ON A PHONE, THIS PAGE OPENS HERE:", Place::Top(130, {80, 390}));
+    Kit::AddBodyText(page.Panel, "Explanation", "ON A PHONE, THIS PAGE\nWOULD OPEN HERE:", Place::Top(130, {80, 390}));
     auto& well = Kit::AddPanel(page.Panel, "Well", Kit::PanelKind::Inset, Place::Top(240, {80, 550}));
     auto& address = Kit::AddBodyText(well, "Address", "", Place::Fill(30), FontSize::Small);
     auto& spinner = Kit::AddSpinner(well, "Spinner", Palette::Accent, Place::Center({128, 128}));

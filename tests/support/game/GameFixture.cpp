@@ -9,9 +9,11 @@
 #include "app/StartGame.h"
 #include "base/Format.h"
 #include "base/Random.h"
+#include "base/Text.h"
 #include "base/ThreadPool.h"
 #include "engine/host/Console.h"
 #include "engine/host/HttpPump.h"
+#include "game/foundation/logging/Logger.h"
 #include "game/model/app/ConnectionData.h"
 #include "game/model/app/GamePrefsManager.h"
 #include "game/model/app/GameServerData.h"
@@ -62,6 +64,7 @@ GameFixture::GameFixture()
 
 GameFixture::~GameFixture() {
     // The client ends while the server is still there, and what it logs on its way out counts too.
+    NoteErrorsInGameLog();
     Restart();
     Base::ThreadPool::WaitUntilIdle();
     for (const std::string& error : TakeErrors()) ADD_FAILURE() << "Logged: " << error;
@@ -75,6 +78,7 @@ void GameFixture::Launch() {
     Settings().Host.ApplicationVersion = BuildInfo::Version();
     Settings().Host.LaunchUrl = Options.LaunchUrl;
     _recording.CutTies();
+    NoteErrorsInGameLog();
     Restart();
 
     RegisterBareScenes(World());
@@ -160,6 +164,18 @@ LocalServer::PlayerId GameFixture::PlayerId() {
     const std::vector<LocalServer::PlayerId> people = Server().Players(LocalServer::Role::Person);
     if (people.empty()) throw Base::InvalidOperationException("Nobody has signed up yet");
     return people.back();
+}
+
+std::vector<std::string> GameFixture::TakeErrors() {
+    NoteErrorsInGameLog();
+    return Driver::TakeErrors();
+}
+
+void GameFixture::NoteErrorsInGameLog() {
+    const std::string log = Skerrow::Logging::Logger::ReadLogs();
+    for (const std::string_view line : Base::Split(log, '\n')) {
+        if (Base::Contains(line, " | E | ") && _notedLogLines.emplace(line).second) Engine::Console::Error(line);
+    }
 }
 
 std::vector<Engine::Container*> GameFixture::SceneContainers() const {

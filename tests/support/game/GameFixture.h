@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -118,11 +119,15 @@ public:
     /// What the server knows of that person.
     const LocalServer::Player& Player() { return Server().Get(PlayerId()); }
 
+    /// What the console and the game's own log have had of errors since the last call.
+    std::vector<std::string> TakeErrors();
+
 private:
     using Subscriber = std::function<Base::Subscription(Engine::SignalBus&)>;
 
     std::vector<Engine::Container*> SceneContainers() const;
     void WhenSignalsExist(Subscriber subscribe);
+    void NoteErrorsInGameLog();
     void CatchUp();
     std::string DescribeState();
 
@@ -131,6 +136,7 @@ private:
     std::vector<std::shared_ptr<void>> _records;
     std::vector<Subscriber> _waitingSubscribers;
     Base::Owner _recording;
+    std::set<std::string> _notedLogLines;
 };
 
 }  // namespace Testing
