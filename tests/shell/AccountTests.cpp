@@ -80,6 +80,7 @@ TEST_F(AccountTest, ASocialLoginLinksTheAccountAndLastsUntilLogout) {
     EXPECT_EQ(Me().Email(), DesktopSocialSdk::Email);
 
     const std::string firstToken = Resolve<DesktopSocialSdk>().CurrentAccessToken()->TokenString;
+    Logging::Logger::Flush();
     EXPECT_THAT(Logging::Logger::ReadLogs(), AllOf(HasSubstr("/facebook"), Not(HasSubstr(firstToken)),
                                                    Not(HasSubstr(Resolve<CredentialData>().UserToken.Value()))));
     Clock().Advance(Base::TimeSpan::FromHours(2));

@@ -189,7 +189,7 @@ TEST_F(LoginTest, ARestrictedAccountIsShownWhy) {
 TEST_F(LoginTest, NoTokenReachesAReportOrTheLog) {
     StartAsReturningPlayer();
     const std::string playerToken = Credentials().UserToken.Value();
-    const std::string identifyToken = "odd&token=+/ value";
+    const std::string identifyToken = "odd&key=+/ value";
     Credentials().IdentifyToken.SetValue(identifyToken);
     Credentials().UserToken.Invalidate();
     Script().HttpFailures = {{.PathPart = GetToken, .Status = 503, .Body = "No such thing: " + identifyToken}};
@@ -197,6 +197,7 @@ TEST_F(LoginTest, NoTokenReachesAReportOrTheLog) {
     Relaunch();
     const std::string body = AwaitRequest("/logs").Body;
     EXPECT_EQ(Requests(GetToken).back().Query.Get("identifyToken"), identifyToken);
+    Logging::Logger::Flush();
     for (const std::string& text : {body, Logging::Logger::ReadLogs()}) {
         EXPECT_THAT(text, AllOf(Not(HasSubstr("odd&")), Not(HasSubstr("odd%")), Not(HasSubstr(playerToken))));
     }

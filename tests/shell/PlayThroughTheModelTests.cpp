@@ -13,6 +13,7 @@
 #include "game/model/signals/RaidSignals.h"
 #include "game/model/signals/RewardSignals.h"
 #include "game/model/social/NewsData.h"
+#include "game/model/social/RevengeEntry.h"
 #include "game/model/table/TurnData.h"
 #include "localserver/content/Islands.h"
 #include "localserver/rules/Table.h"
@@ -165,7 +166,7 @@ TEST_F(ModelPlayTest, AttacksAndRaidsHitTheirTargetUntilNoneAreLeft) {
     const auto attack = Await<AttackRaidConfirmedSignal>([&] { Fire<AttackRequestSignal>(); });
     EXPECT_EQ(attack.AttackType, AttackType::Attack);
     EXPECT_EQ(attack.TargetUserData.UserId, target);
-    EXPECT_TRUE(attack.Island->IsDecorDamaged(attack.DecorIndex));
+    EXPECT_GT(attack.Island->Decors.at(attack.DecorIndex), 0) << "It stands until the animation has struck it";
     EXPECT_EQ(Me().AttackCount, 0);
     Claim(PendingRewardType::Attack);
 

@@ -68,6 +68,7 @@ bool FeedbackWebHandler::WillBeSkipped() const {
 }
 
 WebRequestPtr FeedbackWebHandler::BuildWebRequest(const Form<FeedbackParameter>& form) {
+    Logging::Logger::Flush();
     const std::vector<Base::MultipartField> fields{
         {.Name = "clientType", .Content = WebUtils::ClientType},
         {.Name = "email", .Content = form.ValueOf(FeedbackParameter::Email)},

@@ -172,6 +172,7 @@ std::vector<std::string> GameFixture::TakeErrors() {
 }
 
 void GameFixture::NoteErrorsInGameLog() {
+    Skerrow::Logging::Logger::Flush();
     const std::string log = Skerrow::Logging::Logger::ReadLogs();
     for (const std::string_view line : Base::Split(log, '\n')) {
         if (Base::Contains(line, " | E | ") && _notedLogLines.emplace(line).second) Engine::Console::Error(line);

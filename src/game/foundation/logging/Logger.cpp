@@ -68,6 +68,10 @@ void Debug(const std::string& message) {
     if (logger && logger->System->Config().EnableConsoleLogs) Engine::Console::Log(message);
 }
 
+void Flush() {
+    if (const auto logger = Running()) logger->System->ClearBuffer();
+}
+
 std::string ReadLogs() {
     const auto logger = Running();
     return logger ? logger->System->ReadLogs() : "";

@@ -20,6 +20,9 @@ void Error(const std::string& message);
 /// Never reaches a file, only the console when console logs are on.
 void Debug(const std::string& message);
 
+/// Writes what is buffered now, instead of within a second.
+void Flush();
+
 /// The text of all log files, oldest first.
 std::string ReadLogs();
 

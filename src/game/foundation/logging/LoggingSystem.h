@@ -25,6 +25,8 @@ public:
     const LoggerConfig& Config() const { return _config; }
 
     void Log(std::string message, LogLevel level);
+    /// Saves the records that are waiting.
+    void ClearBuffer();
     /// What has been saved so far.
     std::string ReadLogs() { return _writer.ReadLogs(); }
 
@@ -40,7 +42,6 @@ private:
     /// Gives the number of records that are now waiting.
     int Append(std::string message, LogLevel level);
     std::vector<LogMessage> TakeBatch();
-    void ClearBuffer();
     void ScheduleAutoSave();
 
     const LoggerConfig _config;
