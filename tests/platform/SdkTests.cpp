@@ -54,7 +54,9 @@ TEST_F(SdkTest, EachShareTargetReachesItsServiceWhileTheConnectorLives) {
     StartAsReturningPlayer();
     auto& sdk = Resolve<DesktopShareSdk>();
     for (const ShareTarget target : Base::EnumValues<ShareTarget>()) SharingUtils::ShareText(target, "Join me");
-    const auto by = [](std::optional<ShareService> service) { return FieldsAre(service, Field(&ShareContent::Text, "Join me")); };
+    const auto by = [](std::optional<ShareService> service) {
+        return FieldsAre(service, Field(&ShareContent::Text, "Join me"));
+    };
     EXPECT_THAT(sdk.Shares, ElementsAre(by(ShareService::WhatsApp), by(std::nullopt), by(ShareService::Message),
                                         by(ShareService::Twitter), by(ShareService::Sheet)));
 
@@ -90,7 +92,8 @@ TEST_F(SdkTest, APageCanCloseItselfAndOpenWebAddressesOnly) {
     WebViewUtils::Show("https://first.example/", true);
     WebViewUtils::Show("https://second.example/", false);
 
-    for (const char* link : {"move?url=https%3A%2F%2Fhelp.example%2F", "move?url=file%3A%2F%2F%2Fetc", "dance", "close"}) {
+    for (const char* link :
+         {"move?url=https%3A%2F%2Fhelp.example%2F", "move?url=file%3A%2F%2F%2Fetc", "dance", "close"}) {
         Resolve<DesktopWebView>().Navigate(std::string("skerrowview://") + link);
     }
     StepFrames(3);

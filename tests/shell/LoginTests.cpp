@@ -124,7 +124,8 @@ TEST_P(FailedStepTest, EndsInItsErrorAndIsRetriedIfThatCanHelp) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Login, FailedStepTest, ValuesIn(FailedSteps), [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Login, FailedStepTest, ValuesIn(FailedSteps),
+                         [](const auto& info) { return info.param.Name; });
 
 TEST_F(LoginTest, RubbishForLoginDataIsSkipped) {
     Script().HttpFailures = {{.PathPart = GetLoginData, .Status = 200, .Body = R"({"adRewardTypes":[7]})"}};

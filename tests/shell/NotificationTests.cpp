@@ -157,8 +157,9 @@ TEST_F(NotificationsManagerTest, TheFileHasItsFixedFormAndMayBeCutAnywhere) {
     const auto file = Host().DataPath() / "notifications.bin";
     FileNotificationsSerializer serializer(file);
     const std::string longBody(200, 'b');
-    serializer.Serialize({{.Title = "é", .DeliveryTime = Base::DateTime::FromTicks(1)},
-                          {.Id = 258, .Body = longBody, .Group = "G", .BadgeNumber = 3, .DeliveryTime = Base::DateTime()}});
+    serializer.Serialize(
+        {{.Title = "é", .DeliveryTime = Base::DateTime::FromTicks(1)},
+         {.Id = 258, .Body = longBody, .Group = "G", .BadgeNumber = 3, .DeliveryTime = Base::DateTime()}});
 
     const std::string header = "\0\2\0\0\0"s;
     const std::string first = "\0\2é\0\0\0\0\1\0\0\0\0\0\0\0"s;

@@ -1,8 +1,8 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
-
-#include <csignal>
 
 #include "app/SettingsFile.h"
 #include "base/Exception.h"
@@ -57,7 +57,8 @@ private:
 
 TEST(ProgramTest, LogsInAndQuitsCleanlyWhenToldTo) {
     LocalServer::Server server;
-    Program game(Base::Format("--size 180x320 --web-url {0}api --services-url {0}services --log-url {0}logs", server.Url()));
+    Program game(
+        Base::Format("--size 180x320 --web-url {0}api --services-url {0}services --log-url {0}logs", server.Url()));
     const auto isConnected = [&] {
         const auto people = server.Control().Players(LocalServer::Role::Person);
         return !people.empty() && server.Control().IsConnected(people[0]);

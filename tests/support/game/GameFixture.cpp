@@ -81,7 +81,6 @@ void GameFixture::Launch() {
     NoteErrorsInGameLog();
     Restart();
 
-    RegisterBareScenes(World());
     App::StartGame(World(), SettingsFor(Options, ServerUrl()));
     if (Options.BareScenes) RegisterBareScenes(World());
     if (!Options.ThreadedSockets) Project().Bind<Korvane::Core::Net::TransportFactoryBase>(*_sockets);
