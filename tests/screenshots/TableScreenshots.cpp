@@ -63,9 +63,9 @@ TEST_F(TableScreenshots, MeterChatAndMessages) {
     StepSeconds(1.5);
 
     Resolve<SkerrowMeterData>().Fill(0, 3, {RewardEntryType::Attack, 1});
-    Fire(WonSkerrowMeterRewardSignal{{RewardEntryType::Coin, 15000}, 1});
+    Fire(WonSkerrowMeterRewardSignal{{RewardEntryType::Coin, 15000}, 2});
     Shoot("meter-step", 0.55);
-    Shoot("meter-reward", 1.4);
+    Shoot("meter-reward", 1.7);
 
     Tap("ChatButton");
     Shoot("chat-panel", 4);

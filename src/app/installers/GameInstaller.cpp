@@ -196,7 +196,7 @@ void BindOnlineSignals(Container& game) {
 void InstallBindings(Engine::Scene& scene) {
     Container& game = scene.Container();
     const bool isOnline = game.Resolve<TutorialData>().State() == TutorialState::Inactive;
-    const GameScene views = Scenes::BuildGameScene(scene, isOnline ? "ui/avatar" : "merrin/avatar");
+    const GameScene views = Scenes::BuildGameScene(scene, isOnline ? "table/rival" : "merrin/avatar");
     scene.AddObject("SceneLoadInformer").AddComponent<SceneLoadInformer>(SceneType::Game);
     Scenes::AddGameOverlay(scene);
 

@@ -56,23 +56,22 @@ Dimmer& AddDimmer(Parent parent) {
     return backdrop.SetActive(false).AddComponent<Dimmer>();
 }
 
-TooltipBehaviour& AddTooltip(Parent parent) {
+TooltipBehaviour& AddTooltip(Parent parent, const TooltipShape& shape) {
     constexpr float StayDuration = 2.5f;
-    constexpr float MaxTextWidth = 540;
-    constexpr float TailAt = 0.17f;
     constexpr float TailLength = 36;
 
     // The tail has room above as well as below, so that the text stays centred when the bubble is flipped.
     const Engine::LayoutOptions hugging{.Padding = {36, TailLength + 30}, .FitsWidth = true, .FitsHeight = true};
-    auto& root = Ui::AddColumn(parent, "Tooltip", Place::Center({}).PivotAt({TailAt, 0}), hugging);
+    auto& root = Ui::AddColumn(parent, "Tooltip", Place::Center({}).PivotAt({shape.TailAt, 0}), hugging);
 
     Engine::Image& bubble = Ui::AddImage(root, "Bubble", "ui/tooltip", Place::Fill({0, TailLength}));
     bubble.Object().AddComponent<Engine::LayoutItem>().SetIgnored(true);
     const Engine::Sprite tail = Ui::Picture("ui/tooltip-tail").Sprite;
-    Ui::AddImage(bubble, "Tail", tail,
-                 {.AnchorMin = {TailAt, 0}, .AnchorMax = {TailAt, 0}, .Pivot = tail.Pivot, .SizeDelta = tail.Size});
+    Ui::AddImage(
+        bubble, "Tail", tail,
+        {.AnchorMin = {shape.TailAt, 0}, .AnchorMax = {shape.TailAt, 0}, .Pivot = tail.Pivot, .SizeDelta = tail.Size});
 
-    Engine::Text& text = Ui::AddText(root, "Text", "", 40, TextStyles::Body, Place::Sized({MaxTextWidth, 0}));
+    Engine::Text& text = Ui::AddText(root, "Text", "", 40, TextStyles::Body, Place::Sized({shape.MaxTextWidth, 0}));
     text.SetFit(Engine::TextFit::Wrap);
     return root.Object().AddComponent<TooltipBehaviour>(bubble.Transform(), text, StayDuration);
 }

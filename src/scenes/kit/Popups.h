@@ -54,7 +54,13 @@ PopupFrame AddDropNotification(Parent parent, std::string name, Engine::Vector2 
 /// The backdrop of all popups; add it just before them.
 Dimmer& AddDimmer(Parent parent);
 
+struct TooltipShape {
+    /// As a share of the width. The nearer the middle, the wider a bubble can be without leaving the screen there.
+    float TailAt = 0.17f;
+    float MaxTextWidth = 540;
+};
+
 /// The scene's speech bubble, in a parent that covers the screen. It lets the pointer through.
-TooltipBehaviour& AddTooltip(Parent parent);
+TooltipBehaviour& AddTooltip(Parent parent, const TooltipShape& shape = {});
 
 }  // namespace Skerrow::Game::Scenes::Kit

@@ -30,8 +30,9 @@ MidScreenMessageView& AddMidScreenMessage(Parent parent) {
 
 FancyMidScreenMessageView& AddFancyMidScreenMessage(Parent parent) {
     constexpr float RolledUp = 200;
-    Engine::Image& banner = Ui::AddImage(parent, "FancyMidScreenMessage", "ui/panel-dark", AtHeight(0.52f, {980, 230}));
-    Engine::Text& text = Kit::AddLabel(banner, "Text", "", FontSize::Large, Place::Center({880, 180}, {0, 4}));
+    Engine::Image& banner =
+        Ui::AddImage(parent, "FancyMidScreenMessage", "ui/panel-dark", AtHeight(0.505f, {920, 196}));
+    Engine::Text& text = Kit::AddLabel(banner, "Text", "", FontSize::Large, Place::Center({840, 150}, {0, 4}));
     return banner.Object().AddComponent<FancyMidScreenMessageView>(text, RolledUp);
 }
 

@@ -12,16 +12,18 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-constexpr float Unit = TableSpace::HoverUnit * 0.94f;
-/// From the place that the balloon speaks of to the middle of the bubble, which is 153 above its tip.
+/// It floats this much nearer than the table, so that thrown cards pass under it.
+constexpr float Lift = 1.8f;
+constexpr float Unit = TableSpace::HoverUnit * 0.82f;
 constexpr float TipToMiddle = 153 * Unit;
-constexpr Vector3 Middle{0, 0.42f + TipToMiddle, -0.7f};
+/// From the place that the balloon speaks of to the middle of the bubble.
+constexpr Vector3 Middle{0, 0.28f + TipToMiddle, -Lift};
 
 /// Shifts the bubble towards the middle of the table, so that it stays on the screen over the deck too.
 class InwardLean : public Engine::Component {
 private:
     void OnLateUpdate() override {
-        constexpr float Share = 0.16f;
+        constexpr float Share = 0.3f;
         Transform().SetLocalPosition(Middle - Vector3::Right * (Transform().Parent()->Position().X * Share));
     }
 };

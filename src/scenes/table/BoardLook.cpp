@@ -22,12 +22,14 @@ using Engine::Quaternion;
 using Engine::Vector2;
 using Engine::Vector3;
 
-constexpr Vector2 DeckPoint{-345, 105};
-constexpr Vector2 PilePoint{0, 105};
-constexpr Vector2 WastePoint{345, 105};
+constexpr Vector2 DeckPoint{-340, 125};
+constexpr Vector2 PilePoint{0, 125};
+constexpr Vector2 WastePoint{340, 125};
 /// The revealed row floats over the tallest pile there can be.
-constexpr Vector2 RevealPoint{0, -115};
-constexpr float RevealHeight = 0.66f;
+constexpr Vector2 RevealPoint{0, -92};
+constexpr float RevealHeight = 0.58f;
+/// A counter covers the medallion on the back of a card.
+constexpr float CounterSize = 122;
 
 Engine::Transform& AddAnchor(GameObject& board, std::string name, Vector3 position, Quaternion rotation) {
     return board.AddChild(std::move(name)).Transform().SetPosition(position).SetRotation(rotation);
@@ -46,10 +48,10 @@ Engine::ParticleSettings Dust(int count) {
             .Burst = count,
             .Area = {0.6f, 0.9f, 0},
             .Spread = 180,
-            .Speed = {2.2f, 3.6f},
+            .Speed = {3.2f, 5},
             .Drag = 4.5f,
             .Lifetime = {0.45f, 0.75f},
-            .Width = {0.35f, 0.6f},
+            .Width = {0.28f, 0.5f},
             .EndScale = 0.4f,
             .Angle = {0, 360},
             .Spin = {-90, 90},
@@ -78,15 +80,15 @@ BoardView& AddBoard(GameObject& table) {
 
 DeckInfoView& AddDeckInfo(BoardView& board) {
     // It is turned like the cards of the deck, so +z is up. During the deal it keeps clear of those that turn over.
-    constexpr Vector3 WhileDealing{0, -0.42f, 0.2f};
-    constexpr Vector3 Afterwards{0, -0.42f, 0.1f};
+    constexpr Vector3 WhileDealing{0, 0, 0.16f};
+    constexpr Vector3 Afterwards{0, 0, 0.1f};
     GameObject& info = board.Object().AddChild("DeckInfo");
-    return info.AddComponent<DeckInfoView>(AddCounter(info, WhileDealing), Afterwards);
+    return info.AddComponent<DeckInfoView>(AddCounter(info, WhileDealing, CounterSize), Afterwards);
 }
 
 PileCardInfoView& AddPileInfo(BoardView& board) {
     GameObject& info = board.Object().AddChild("PileInfo");
-    return info.AddComponent<PileCardInfoView>(AddCounter(info, {0, 0.1f, -0.1f}));
+    return info.AddComponent<PileCardInfoView>(AddCounter(info, {0, 0.1f, -0.03f}, CounterSize));
 }
 
 PassView& AddPassDust(BoardView& board) {
@@ -94,7 +96,7 @@ PassView& AddPassDust(BoardView& board) {
     dust.Transform().SetPosition(OnTable(WastePoint, 0.2f)).SetRotation(FaceUp());
 
     std::vector<Engine::Handle<Engine::ParticleEmitter>> clouds;
-    for (const int count : {10, 14, 18, 26}) {
+    for (const int count : {9, 12, 15, 20}) {
         clouds.push_back(
             dust.AddChild("Cloud").AddComponent<Engine::ParticleEmitter>(Dust(count), SortingOrder::Effects));
     }

@@ -4,6 +4,7 @@
 #include "engine/scene/BoxCollider.h"
 #include "game/model/cards/GameRules.h"
 #include "scenes/kit/Layers.h"
+#include "scenes/table/CardRenderer.h"
 #include "scenes/table/TableSpace.h"
 #include "ui/table/cards/CardView.h"
 #include "ui/table/shadows/CardShadowsView.h"
@@ -17,37 +18,11 @@ using Engine::Vector3;
 using Engine::Assets::GetSprite;
 
 constexpr Vector2 CardSize = Vector2{240, 340} * CardUnit;
-/// Neighbours in the fan come as close as 0.01, and all that belongs to a card has to fit in between.
-constexpr float Thickness = 0.003f;
-
-/// The side, the face and the back. The side is a lip that peeps out under the lower edge.
-Engine::Mesh CardMesh(Vector2 size) {
-    constexpr float LipShare = 0.12f;
-    constexpr float LipDrop = 5 * CardUnit;
-
-    Engine::Mesh mesh = Engine::Mesh::TwoFaced(size, Thickness);
-    const auto first = static_cast<std::uint16_t>(mesh.Vertices.size());
-    Engine::Mesh lip = Engine::Mesh::Quad(size);
-    for (Engine::Vertex vertex : lip.Vertices) {
-        vertex.Uv.Y *= LipShare;
-        vertex.Position.Y = (vertex.Uv.Y - 0.5f) * size.Y - LipDrop;
-        mesh.Vertices.push_back(vertex);
-    }
-    for (std::uint16_t& corner : lip.Parts[0]) corner += first;
-    mesh.Parts = {lip.Parts[0], mesh.Parts[1], mesh.Parts[0]};
-    return mesh;
-}
-
-Engine::MeshRenderer& AddBody(GameObject& card) {
-    const Engine::Material side{.Picture = GetSprite("table/card-edge"), .Blend = Engine::Blend::Opaque};
-    const Engine::Material back{.Picture = GetSprite("table/card-back"), .Blend = side.Blend, .OneSided = true};
-    return card.AddChild("Body").AddComponent<Engine::MeshRenderer>(CardMesh(back.Picture.Size * CardUnit),
-                                                                    std::vector{side, back, back}, TableOrder::Cards);
-}
+constexpr float Thickness = CardRenderer::Thickness;
 
 Engine::Text& AddRank(GameObject& card) {
-    Engine::Text& rank = AddWorldLabel(card, "Rank", 100 * CardUnit, TableOrder::Cards);
-    rank.Transform().SetLocalPosition(Engine::WithZ(Vector2{-68, 114} * CardUnit, -Thickness));
+    Engine::Text& rank = AddWorldLabel(card, "Rank", 94 * CardUnit, TableOrder::Cards);
+    rank.Transform().SetLocalPosition(Engine::WithZ(Vector2{-68, 116} * CardUnit, -Thickness));
     return rank;
 }
 
@@ -70,7 +45,7 @@ void BuildCard(GameObject& card) {
     card.SetName("Card").SetLayer(Layers::Cards());
     card.AddComponent<Engine::BoxCollider>(Engine::WithZ(CardSize, Thickness));
     AddShadows(card);
-    Engine::MeshRenderer& body = AddBody(card);
+    auto& body = card.AddChild("Body").AddComponent<CardRenderer>(CardUnit, TableOrder::Cards);
     const std::vector<Engine::Handle<Engine::Text>> ranks{AddRank(card)};
     card.AddComponent<CardView>(body, ranks);
 }

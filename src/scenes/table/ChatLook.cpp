@@ -15,6 +15,10 @@ using Engine::Vector2;
 constexpr std::array<const char*, ChatView::PictureAmount> EmojiKeys{"table/emoji-annoyed", "table/emoji-happy",
                                                                      "table/emoji-sad", "table/emoji-thumbs-up"};
 
+/// Pale forms of the colours that the table's balloon has for the two players.
+constexpr Engine::Color MyColor = Engine::Color::FromHex(0xBFE2FF);
+constexpr Engine::Color OpponentColor = Engine::Color::FromHex(0xFFE0BD);
+
 enum class Opening { UpRight, DownLeft };
 
 /// The placement is that of the tail's tip, from which the balloon grows.
@@ -29,6 +33,7 @@ ChatView::Side AddSide(Parent parent, std::string name, const Placement& tip, Op
 
     const Engine::Insets withTail = sign > 0 ? Engine::Insets{0, 0, 0, -32} : Engine::Insets{0, -32, 0, 0};
     Engine::Image& shape = Ui::AddImage(area, "Shape", "table/chat-balloon", Place::Fill(withTail));
+    shape.SetColor(opening == Opening::UpRight ? MyColor : OpponentColor);
     shape.SetBlocksPointer(false).Transform().SetLocalScale({sign, sign, 1});
 
     ChatView::Side side{balloon.Transform(), area,
@@ -68,8 +73,13 @@ ChatView& AddChat(Parent parent) {
                             Place::Around(Anchor::Top, OpponentPortraitPoint - Vector2{60, 56}, {}), Opening::DownLeft),
     };
 
-    Engine::Image& panel = Kit::AddPanel(chat, "ChatPanel", Kit::PanelKind::Paper,
-                                         Place::At(Anchor::Bottom, {0, ChatView::ClosedY}, {1050, 490}));
+    // Its lower corners stay below the edge of the screen.
+    const Placement closed{.AnchorMin = {0.5f, 0},
+                           .AnchorMax = {0.5f, 0},
+                           .Pivot = {0.5f, 0.12f},
+                           .Position = {0, ChatView::ClosedY},
+                           .SizeDelta = {1080, 550}};
+    Engine::Image& panel = Kit::AddPanel(chat, "ChatPanel", Kit::PanelKind::Paper, closed);
     look.ChatArea = panel.RectTransform();
     look.OffClickDetector = panel.Object().AddComponent<OffClickDetector>();
     for (int id = 0; id < ChatView::EmojiAmount; ++id) look.Choices.push_back(AddChoice(panel, id));

@@ -59,7 +59,7 @@ TableViews BuildViews(GameObject& table) {
         .PlayerHand = AddPlayerHand(table),
         .OpponentHand = AddOpponentHand(table),
         .OpponentCardInfo = AddOpponentCardInfo(table),
-        .Coins = AddGameCoins(table, TableSpace::OnTable({0, 105}, 0.7f)),
+        .Coins = AddGameCoins(table, TableSpace::OnTable({0, 125}, 0.7f)),
     };
 }
 
@@ -71,7 +71,7 @@ TableInterface BuildInterface(Engine::Canvas& canvas, std::string_view opponentP
         .LowerDisplay = plates.LowerDisplay,
         .RankSelector = AddRankSelector(canvas),
         .PutDownButton = AddPutDownButton(canvas),
-        .Tooltip = Kit::AddTooltip(canvas),
+        .Tooltip = Kit::AddTooltip(canvas, {.TailAt = 0.33f, .MaxTextWidth = 710}),
         .PointingHand = AddPointingHand(canvas, "HintHand"),
         .Chat = AddChat(canvas),
         .Items = AddItemViews(canvas),

@@ -13,7 +13,7 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-constexpr FanShape PlayerFan{.Angle = 21, .Radius = 8.5f, .MaxInterCardDistance = 0.56f};
+constexpr FanShape PlayerFan{.Angle = 20.5f, .Radius = 8.5f, .MaxInterCardDistance = 0.56f};
 
 /// Its arc is upside down, so the angle is mirrored to run from left to right again. All its cards lie in one plane:
 /// each is turned a little past its back, like the slat of a blind, to lie over the one before.
@@ -49,7 +49,7 @@ OpponentView& AddOpponentHand(GameObject& table) {
 OpponentCardInfoView& AddOpponentCardInfo(GameObject& table) {
     GameObject& info = table.AddChild("OpponentCardInfo");
     info.Transform().SetRotation(TableSpace::CameraRotation());
-    return info.AddComponent<OpponentCardInfoView>(AddCounter(info, {0, -0.12f, -0.1f}));
+    return info.AddComponent<OpponentCardInfoView>(AddCounter(info, {0, 0, -0.05f}, 100));
 }
 
 }  // namespace Skerrow::Game::Scenes

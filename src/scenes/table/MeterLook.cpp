@@ -42,7 +42,7 @@ Engine::Animator& AddRewardAnimation(GameObject& meter, Engine::Transform& card)
     rays.SetColor(Palette::Gold).Object().SetActive(false);
 
     Engine::AnimationClip clip(End);
-    clip.UniformScale(card, {{0, 1}, {0.3f, 1.25f, Ease::OutBack}, {1.5f, 1.25f}, {End, 1, Ease::InBack}})
+    clip.UniformScale(card, {{0, 1}, {0.3f, 1.18f, Ease::OutBack}, {1.5f, 1.18f}, {End, 1, Ease::InBack}})
         .Angles(card, {{0.2f, {}},
                        {0.4f, {0, 0, 10}, Ease::InOutSine},
                        {0.7f, {0, 0, -8}, Ease::InOutSine},
@@ -76,7 +76,7 @@ Engine::ParticleEmitter& AddStepBurst(GameObject& meter) {
 SkerrowMeterView& AddMeter(GameObject& table) {
     GameObject& meter = table.AddChild("Meter");
     meter.Transform().SetRotation(TableSpace::CameraRotation());
-    const Vector3 rightEdge{1, 0.712f, TableSpace::HoverDistance};
+    const Vector3 rightEdge{1, 0.718f, TableSpace::HoverDistance};
 
     GameObject& card = meter.AddChild("Card");
     auto& reward =
@@ -86,7 +86,7 @@ SkerrowMeterView& AddMeter(GameObject& table) {
     amount.Transform().SetLocalPosition({0, -72 * Unit, 0});
 
     const TooltipSource::Content hint{
-        .Text = "SKERROW WITHOUT GETTING\nCAUGHT TO FILL THIS CARD!", .Offset = {0, -112}, .VerticalFlip = true};
+        .Text = "UNCALLED SKERROWS\nFILL THIS CARD!", .Offset = {-48, -116}, .VerticalFlip = true};
 
     return meter.AddComponent<SkerrowMeterView>(SkerrowMeterView::Look{
         .CardAnimator = AddRewardAnimation(meter, card.Transform()),
@@ -96,11 +96,11 @@ SkerrowMeterView& AddMeter(GameObject& table) {
         .RewardSprites = {GetSprite("icon/coin"), GetSprite("icon/start"), GetSprite("icon/shield"),
                           GetSprite("icon/attack"), GetSprite("icon/raid"), GetSprite("icon/decor")},
         .FadingText = AddWorldFadingText(meter, "RewardText", 76 * Unit, 0.6f),
-        .FadingTextStartTransform = AddPoint(meter, "RewardTextStart", {-110, -190}, -0.8f),
+        .FadingTextStartTransform = AddPoint(meter, "RewardTextStart", {-190, -215}, -0.8f),
         .ExplosionParticle = AddStepBurst(meter),
         .CardRepresentationTarget = AddPoint(meter, "Target", {0, 20}, -0.05f),
         .TooltipSource = meter.AddComponent<TooltipSource>(hint),
-        .ViewportAdapter = meter.AddComponent<ViewportAdapter>(rightEdge, Vector3::Right * -116 * Unit),
+        .ViewportAdapter = meter.AddComponent<ViewportAdapter>(rightEdge, Vector3::Right * -122 * Unit),
     });
 }
 

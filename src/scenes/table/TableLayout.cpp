@@ -5,9 +5,11 @@
 
 #include "engine/maths/Scalar.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "scenes/table/TableSpace.h"
 #include "ui/table/hand/MyPlayerView.h"
 #include "ui/table/hand/OpponentView.h"
+#include "ui/table/hand/PlayerRadiallyPlacedListWidthAdapter.h"
 #include "ui/table/plates/OpponentCardInfoView.h"
 
 namespace Skerrow::Game::Scenes {
@@ -19,8 +21,10 @@ using Engine::Vector2;
 constexpr float BackdropDistance = 16;
 
 /// From the screen's edge to the middle of the fan's first row, in canvas units.
-constexpr float PlayerFanInset = 125;
+constexpr float PlayerFanInset = 138;
 constexpr float OpponentFanInset = 320;
+/// How much of the extra height of a tall screen is added to both.
+constexpr float InsetShare = 0.25f;
 constexpr float PlayerFanDistance = 6.4f;
 /// Each rank of the fan is nearer than the one before, which makes its right half look wider.
 constexpr float PlayerFanX = -10;
@@ -55,11 +59,15 @@ void TableLayout::Arrange() {
     _parts.Backdrop.SetSize(picture * cover * BackdropDistance / FocalLength);
     _parts.Backdrop.Transform().SetLocalPosition({0, 0, BackdropDistance});
 
-    // The fan closes up on a tall screen, and makes up for it by coming nearer.
-    const float zoom = std::sqrt(_size.Y / DesignSize.Y);
-    const Vector2 playerFan{PlayerFanX, PlayerFanInset * zoom * zoom * zoom - edge};
-    _parts.PlayerHand.Transform().SetPosition(InView(playerFan, PlayerFanDistance / zoom));
-    _parts.OpponentHand.Transform().SetPosition(InView({0, edge - OpponentFanInset * zoom}, HoverDistance));
+    const float spare = edge - DesignSize.Y / 2;
+    const Vector2 playerFan{PlayerFanX, PlayerFanInset + spare * InsetShare - edge};
+    const Vector2 opponentFan{0, edge - OpponentFanInset - spare * InsetShare};
+    _parts.PlayerHand.Transform().SetPosition(InView(playerFan, PlayerFanDistance));
+    _parts.OpponentHand.Transform().SetPosition(InView(opponentFan, HoverDistance));
+
+    // A tall screen is no narrower than the design, so the fan has no reason to close up on it.
+    auto& width = _parts.PlayerHand.Object().GetComponent<PlayerRadiallyPlacedListWidthAdapter>();
+    width.SetReferenceRatio(DesignSize.X / _size.Y);
 }
 
 void TableLayout::MoveCardsAlong() const {

@@ -55,15 +55,16 @@ Engine::SpriteRenderer& AddSprite(Parent parent, std::string name, std::string_v
     return sprite.SetSize(sprite.Sprite().Size * unit);
 }
 
-Engine::Text& AddCounter(Parent parent, Vector3 position) {
+Engine::Text& AddCounter(Parent parent, Vector3 position, float diameter) {
+    constexpr float ArtSize = 84;
     Engine::GameObject& pivot = parent.Object.AddChild("Pivot");
     pivot.Transform().SetLocalPosition(position);
     pivot.AddComponent<Billboard>();
 
-    Engine::Image& pill = Ui::AddImage(pivot, "Counter", "table/counter", Place::Center({112, 84}));
-    pill.Object().AddComponent<Engine::Surface>().SetSortingOrder(TableOrder::Counters);
-    pill.Transform().SetLocalScale(Vector3::One * TableSpace::HoverUnit);
-    return Kit::AddLabel(pill, "Amount", "", 52);
+    Engine::Image& disc = Ui::AddImage(pivot, "Counter", "table/counter", Place::Center({ArtSize, ArtSize}));
+    disc.Object().AddComponent<Engine::Surface>().SetSortingOrder(TableOrder::Counters);
+    disc.Transform().SetLocalScale(Vector3::One * TableSpace::HoverUnit * diameter / ArtSize);
+    return Kit::AddLabel(disc, "Amount", "", 46);
 }
 
 Engine::Text& AddWorldLabel(Parent parent, std::string name, float fontSize, int sortingOrder, float width) {

@@ -48,8 +48,8 @@ inline constexpr int Balloon = -10;
 
 /// A sprite in the world, of which one canvas unit measures `unit`.
 Engine::SpriteRenderer& AddSprite(Parent parent, std::string name, std::string_view key, float unit, int sortingOrder);
-/// A number on a dark pill that faces the camera; the billboard is put at `position` in the parent.
-Engine::Text& AddCounter(Parent parent, Engine::Vector3 position);
+/// A number on a dark disc, sized in canvas units, that faces the camera from `position` in the parent.
+Engine::Text& AddCounter(Parent parent, Engine::Vector3 position, float diameter);
 /// A label in the world, white with an outline.
 Engine::Text& AddWorldLabel(Parent parent, std::string name, float fontSize, int sortingOrder, float width = 0);
 

@@ -19,7 +19,8 @@ namespace {
 constexpr float PulseLegDuration = 0.5f;
 }
 
-CardView::CardView(Engine::Handle<Engine::MeshRenderer> renderer, std::vector<Engine::Handle<Engine::Text>> rankTexts)
+CardView::CardView(Engine::Handle<Engine::SurfaceRenderer> renderer,
+                   std::vector<Engine::Handle<Engine::Text>> rankTexts)
     : LocationInfo(Transform(), Object().GetComponent<Game::CardShadowsView>()),
       _renderer(renderer),
       _rankTexts(std::move(rankTexts)) {}

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/SurfaceRenderer.h"
 #include "engine/scene/Component.h"
 #include "ui/table/cards/CardLocation.h"
 
@@ -14,7 +14,7 @@ public:
     using Pool = Engine::Pool<CardView>;
 
     /// The renderer has the side and the face as its first two materials. The object must have its shadows already.
-    CardView(Engine::Handle<Engine::MeshRenderer> renderer, std::vector<Engine::Handle<Engine::Text>> rankTexts);
+    CardView(Engine::Handle<Engine::SurfaceRenderer> renderer, std::vector<Engine::Handle<Engine::Text>> rankTexts);
     void Initialize(const CardViewData& cardViewData);
 
     /// Shows this card from now on, neither selected nor dimmed.
@@ -35,7 +35,7 @@ public:
     void StopHighlight();
     bool IsHighlighted() const { return _pulse.IsActive(); }
 
-    Engine::MeshRenderer& Renderer() const { return *_renderer; }
+    Engine::SurfaceRenderer& Renderer() const { return *_renderer; }
     Game::CardShadowsView& CardShadowsView() const { return LocationInfo.CardShadowsView; }
 
     CardLocationInfo LocationInfo;
@@ -49,7 +49,7 @@ private:
     Engine::Color RestingColor() const;
     void SetCardColor(Engine::Color color);
 
-    Engine::Handle<Engine::MeshRenderer> _renderer;
+    Engine::Handle<Engine::SurfaceRenderer> _renderer;
     std::vector<Engine::Handle<Engine::Text>> _rankTexts;
     const CardViewData* _cardViewData = nullptr;
 

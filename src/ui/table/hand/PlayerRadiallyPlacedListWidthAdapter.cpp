@@ -10,6 +10,11 @@ namespace Skerrow::Game::Views::Players {
 PlayerRadiallyPlacedListWidthAdapter::PlayerRadiallyPlacedListWidthAdapter(float referenceRatio)
     : _playerView(Object().GetComponent<MyPlayerView>()), _referenceRatio(referenceRatio) {}
 
+void PlayerRadiallyPlacedListWidthAdapter::SetReferenceRatio(float ratio) {
+    _referenceRatio = ratio;
+    _adaptRatio = 0;
+}
+
 void PlayerRadiallyPlacedListWidthAdapter::OnStart() {
     _defaultAngle = _playerView.RadialPlacer().Angle;
     Adapt();

@@ -11,6 +11,9 @@ public:
     /// The screen's width over its height at which the fan keeps its own angle.
     explicit PlayerRadiallyPlacedListWidthAdapter(float referenceRatio);
 
+    /// Shows at the next update.
+    void SetReferenceRatio(float ratio);
+
 private:
     void OnStart() override;
     void OnUpdate() override { Adapt(); }

@@ -1,0 +1,257 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/host/FrameClock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/model/app/SceneData.h"
+#include "game/model/signals/GameSignals.h"
+#include "game/model/signals/TableSignals.h"
+#include "support/game/TableFixture.h"
+#include "ui/table/balloon/BoardBalloonView.h"
+#include "ui/table/cards/CardViewsData.h"
+
+namespace Skerrow::Game {
+namespace {
+
+using testing::ElementsAre;
+
+struct GameFlowTest : testing::Test, Testing::TableFixture {
+    /// Empty while it is hidden.
+    std::string Label(const std::string& path) {
+        const Engine::GameObject* label = Find(path);
+        return label ? label->GetComponent<Engine::Text>().Content() : "";
+    }
+    std::string Counter(const std::string& name) { return Label(name + "/Amount"); }
+
+    int CardsAt(CardLocation location) {
+        return static_cast<int>(
+            std::ranges::count(Resolve<CardViewsData>().GetCardViewEnumerable(), location, &CardView::Location));
+    }
+
+    void ExpectTheTableAsTheServerHasIt() {
+        Settle();
+        const LocalServer::Table& table = *Server().TableOf(PlayerId());
+        Cards hand;
+        for (const CardPtr& card : Me().Cards) hand.push_back(NetworkUtils::ToNetworkValue(*card));
+        EXPECT_THAT(hand, testing::UnorderedElementsAreArray(table.Hand(0)));
+        EXPECT_EQ(CardsAt(CardLocation::PlayerHand), std::ssize(table.Hand(0)));
+        EXPECT_EQ(CardsAt(CardLocation::OpponentHand), std::ssize(table.Hand(1)));
+        EXPECT_EQ(CardsAt(CardLocation::Pile), std::ssize(table.Pile()));
+        EXPECT_EQ(CardsAt(CardLocation::Waste), std::ssize(table.Waste()));
+        StepSeconds(0.6);
+        EXPECT_EQ(Counter("DeckInfo"), std::to_string(table.Stock().size()));
+        EXPECT_EQ(Counter("OpponentCardInfo"), std::to_string(table.Hand(1).size()));
+        EXPECT_EQ(Counter("PileInfo"), table.Pile().empty() ? "" : std::to_string(table.Pile().size()));
+    }
+
+    void DropAndResume() {
+        const auto& resumed = Record<ReconnectSignal>();
+        Server().Drop(PlayerId());
+        WaitUntil([&] { return !resumed.empty(); });
+        WaitForScene(SceneType::Game);
+    }
+
+    void ExpectTheEnd(const std::string& message) {
+        WaitUntil([&] { return Label("Balloon/Message") == message; });
+        EXPECT_EQ(Counter("PileInfo"), "");
+        StepSeconds(1.6);
+        EXPECT_EQ(Resolve<SceneData>().CurrentScene, SceneType::Game);
+        StepSeconds(0.5);
+        EXPECT_EQ(Resolve<SceneData>().CurrentScene, SceneType::MainMenu);
+    }
+};
+
+TEST_F(GameFlowTest, TheDealAlternatesOnTimeAndCountsTheDeckDown) {
+    SitDown(Opener::Me);
+    const double start = Engine::Time().Now();
+    EXPECT_EQ(Counter("DeckInfo"), "32");
+
+    const auto& dealt = Record<InitialCardDrawSignal>();
+    for (int count = 1; count <= 20; ++count) {
+        EXPECT_EQ(Game().State(), GameState::None);
+        WaitUntil([&] { return std::ssize(dealt) == count; });
+        EXPECT_NEAR(Engine::Time().Now() - start, 0.3 + 0.2 * count, 0.03);
+        EXPECT_EQ(&dealt.back().Player == &Me(), count % 2 == 1);
+        EXPECT_EQ(Counter("DeckInfo"), std::to_string(32 - count));
+    }
+    EXPECT_EQ(Game().State(), GameState::RoundStart);
+    ExpectTheTableAsTheServerHasIt();
+}
+
+TEST_F(GameFlowTest, AMoveDuringTheDealBringsItToItsEndFirst) {
+    SitDown(Opener::Bot);
+    Engine::Time().SetScale(0.2f);
+    BotPlays(Move::Throw({104, 204}, 4));
+    Engine::Time().SetScale(1);
+    ExpectTheTableAsTheServerHasIt();
+    EXPECT_TRUE(Find("PutDown"));
+}
+
+TEST_F(GameFlowTest, ACallRevealsTheThrowAndTheLoserTakesThePileTwoSecondsLater) {
+    Deal(Opener::Me);
+    Throw({101}, 1);
+    BotPlays(Move::Throw({104, 206}, 0));
+    Call();
+    for (const CardPtr& card : Board().LastPlayedCards) {
+        EXPECT_EQ(Resolve<CardViewsData>().TryGetView(card)->Location(), CardLocation::FlippedUp);
+    }
+    EXPECT_EQ(Board().LastPlayedCards.at(1)->Rank, Rank::Six);
+    StepSeconds(1.9);
+    EXPECT_EQ(Label("Balloon/Message"), "SKERROW");
+    EXPECT_EQ(Bot().CardAmount(), 8);
+    StepSeconds(0.15);
+    EXPECT_EQ(Bot().CardAmount(), 11);
+    ExpectTheTableAsTheServerHasIt();
+
+    Throw({102}, 3);
+    BotPlays(Move::Call());
+    Settle();
+    BotPlays(Move::Throw({207}, 7));
+    Call();
+    StepFrames(2);
+    EXPECT_EQ(Label("Balloon/Message"), "TRUTH");
+    ExpectTheTableAsTheServerHasIt();
+    StepSeconds(0.4);
+    EXPECT_FALSE(Find("Balloon"));
+}
+
+TEST_F(GameFlowTest, TappingTheBalloonCallsAThrowButNotAMessage) {
+    Deal(Opener::Bot);
+    const auto& requests = Record<PlayerMoveRequestSignal>();
+    BotPlays(Move::Throw({104, 204}, 5));
+    Settle();
+    const auto& cards = Resolve<BoardBalloonView>().SpawnedRepresentationCards();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(Label("Balloon/MiniCard/Rank"), "5");
+
+    Tap("Balloon/Bubble");
+    WaitUntil([&] { return Label("Balloon/Message") == "SKERROW"; });
+    StepSeconds(2.2);
+    ASSERT_EQ(Game().CurrentPlayer(), &Me());
+    Tap("Balloon/Bubble");
+    EXPECT_EQ(requests.size(), 1u);
+}
+
+TEST_F(GameFlowTest, APassDrawsACardAndSweepsThePileWithDustAndSound) {
+    Deal(Opener::Bot);
+    BotPlays(Move::Throw({104, 204}, 4));
+    std::vector<std::string> sounds;
+    const Base::Subscription listening = Engine::AudioDevice::Find()->OnPlay.Subscribe(
+        [&](const Engine::AudioClip& clip) { sounds.push_back(clip.Key()); });
+
+    Pass();
+    EXPECT_EQ(Counter("PileInfo"), "");
+    EXPECT_FALSE(Find("PassDust/Cloud"));
+    StepSeconds(0.5);
+    EXPECT_TRUE(Find("PassDust/Cloud"));
+    EXPECT_EQ(Label("Balloon/Message"), "PASS");
+    EXPECT_THAT(sounds, ElementsAre("PassDrawCard", "Pass"));
+    EXPECT_EQ(Me().CardAmount(), 11);
+    ExpectTheTableAsTheServerHasIt();
+}
+
+TEST_F(GameFlowTest, TheClockRunsOutOnTheSideOfWhoeverIsOnTurn) {
+    Deal(Opener::Bot);
+    EXPECT_TRUE(Find("OpponentTimer") && !Find("MyTimer"));
+    BotPlays(Move::Throw({104}, 4));
+    Script().TurnsTimeOut = true;
+    const auto& passes = Record<GameMoveSignal<PassMove>>();
+
+    StepSeconds(12);
+    EXPECT_FALSE(Find("OpponentTimer"));
+    const auto& ring = Get("MyTimer/Ring").GetComponent<Engine::Image>();
+    EXPECT_NEAR(ring.FillAmount(), 0.2, 0.01);
+    EXPECT_GT(ring.Color().R, ring.Color().G) << "it has turned red";
+
+    WaitUntil([&] { return !passes.empty(); }, 4);
+    EXPECT_TRUE(passes[0].Move.IsTimeout);
+    EXPECT_TRUE(Find("OpponentTimer") && !Find("MyTimer"));
+}
+
+TEST_F(GameFlowTest, RunningOutOfCardsWins) {
+    MyHand = {101, 201, 301, 401, 102, 202, 302, 402, 103, 203};
+    BotHand = {};
+    Deal(Opener::Me);
+    Throw({101, 201, 301, 401}, 1);
+    BotPlays(Move::Pass());
+    Throw({102, 202, 302, 402}, 2);
+    BotPlays(Move::Pass());
+    Throw({});
+    ExpectTheEnd("YOU WIN");
+}
+
+TEST_F(GameFlowTest, TheOpponentRunningOutLosesAndTheLastThrowLiesOpen) {
+    MyHand = {};
+    BotHand = {101, 201, 301, 401, 102, 202, 302, 402, 103, 203};
+    Deal(Opener::Bot);
+    BotPlays(Move::Throw({101, 201, 301, 401}, 1));
+    Pass();
+    BotPlays(Move::Throw({102, 202, 302, 402}, 2));
+    Pass();
+    BotPlays(Move::Throw({103, 203}, 3));
+    StepFrames(3);
+    EXPECT_EQ(CardsAt(CardLocation::OpenedFieldPile), 2);
+    for (const CardPtr& card : Board().LastPlayedCards) EXPECT_EQ(NetworkUtils::ToNetworkValue(*card), 403);
+    ExpectTheEnd("YOU LOSE");
+}
+
+TEST_F(GameFlowTest, EqualHandsAtTheEndAreADraw) {
+    Deal(Opener::Me);
+    Fire<ForceEndGameSignal>();
+    ExpectTheEnd("DRAW");
+}
+
+TEST_F(GameFlowTest, ASocketDroppedDuringTheDealResumes) {
+    SitDown(Opener::Me);
+    WaitUntil([&] { return Me().CardAmount() == 3; });
+    DropAndResume();
+    StepSeconds(4);
+    ExpectTheTableAsTheServerHasIt();
+
+    Throw({101, 102}, 1);
+    BotPlays(Move::Pass());
+    ExpectTheTableAsTheServerHasIt();
+}
+
+TEST_F(GameFlowTest, ASocketDroppedDuringARevealResumes) {
+    Deal(Opener::Bot);
+    BotPlays(Move::Throw({104, 204}, 4));
+    Call();
+    const auto& generated = Record<GameCardsGeneratedSignal>();
+    DropAndResume();
+    StepSeconds(2);
+    ExpectTheTableAsTheServerHasIt();
+    EXPECT_FALSE(Find("Balloon"));
+    EXPECT_TRUE(generated.empty());
+}
+
+TEST_F(GameFlowTest, ANewLaunchResumesInMidRoundWithTheThrowToCall) {
+    Deal(Opener::Me);
+    Throw({101}, 1);
+    BotPlays(Move::Throw({104, 204, 304}, 0));
+    Relaunch();
+    WaitForScene(SceneType::Game);
+    ExpectTheTableAsTheServerHasIt();
+    EXPECT_EQ(Resolve<BoardBalloonView>().SpawnedRepresentationCards().size(), 3u);
+    EXPECT_TRUE(Find("PutDown") && Find("MyTimer"));
+
+    Tap("Balloon/Bubble");
+    WaitUntil([&] { return Bot().CardAmount() == 11; });
+}
+
+TEST_F(GameFlowTest, TheSceneCanBeLeftInMidAnimation) {
+    Deal(Opener::Me);
+    Throw({101, 102}, 3);
+    BotPlays(Move::Pass());
+    Fire(EmojiResponseSignal{.EmojiId = 1});
+    Fire(WonSkerrowMeterRewardSignal{{RewardEntryType::Coin, 5}, 2});
+    StepFrames(3);
+    UnloadScene("Game");
+    StepSeconds(4);
+    EXPECT_FALSE(Find("Card"));
+}
+
+}  // namespace
+}  // namespace Skerrow::Game

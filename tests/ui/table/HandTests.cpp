@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Camera.h"
+#include "engine/ui/Text.h"
+#include "game/model/signals/GameSignals.h"
+#include "support/game/TableFixture.h"
+#include "ui/table/cards/CardViewsData.h"
+#include "ui/table/constants/TableConstants.h"
+#include "ui/table/controls/PutDownCardsView.h"
+#include "ui/table/controls/RankSelectView.h"
+#include "ui/table/hand/MyPlayerView.h"
+#include "ui/table/shadows/CardShadowsManager.h"
+#include "ui/table/shadows/CardShadowsView.h"
+
+namespace Skerrow::Game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct HandTest : testing::Test, Testing::TableFixture {
+    /// A press on the first card that goes on over the others.
+    void DragOver(const Cards& cards) {
+        Press(PointOf(cards.front()));
+        for (const int card : cards) MoveTo(PointOf(card));
+        Release();
+    }
+
+    PutDownCardsButtonState ButtonState() { return Resolve<PutDownCardsView>().State(); }
+    std::string ClaimOnButton() { return Get("PutDown/Rank").GetComponent<Engine::Text>().Content(); }
+};
+
+TEST_F(HandTest, ADragOverFiveCardsSelectsFourAndSaysSo) {
+    Deal(Opener::Me);
+    Drag(PointOf(101), PointOf(107), 40);
+    EXPECT_THAT(Selected(), ElementsAre(101, 102, 103, 105));
+    StepSeconds(0.2);
+    EXPECT_TRUE(FindText("SELECT MAX 4 CARDS"));
+}
+
+TEST_F(HandTest, TheFirstCardDecidesWhatADragDoesAndGoingBackUndoesIt) {
+    Deal(Opener::Me);
+    DragOver({101, 102, 103, 102});
+    EXPECT_THAT(Selected(), ElementsAre(101, 102));
+
+    Press(PointOf(101));
+    EXPECT_THAT(Selected(), ElementsAre(101, 102)) << "a card stays selected under the finger";
+    Release();
+    EXPECT_THAT(Selected(), ElementsAre(102));
+
+    TapCard(203);
+    DragOver({102, 103, 203});
+    EXPECT_THAT(Selected(), IsEmpty());
+
+    Drag(ScreenPointOf(Get("WastePlace")), PointOf(108));
+    EXPECT_THAT(Selected(), IsEmpty()) << "a drag has to begin on a card";
+}
+
+TEST_F(HandTest, OnlyAShortPressIsATap) {
+    Deal(Opener::Bot);
+    const auto& taps = Record<CardViewClickedSignal>();
+    Press(PointOf(101));
+    StepSeconds(0.25);
+    Release();
+    DragOver({102, 103});
+    EXPECT_THAT(taps, IsEmpty());
+
+    TapCard(108);
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(&taps[0].CardView, &ViewOf(108));
+}
+
+TEST_F(HandTest, AButtonOverACardSelectsNothing) {
+    Deal(Opener::Me);
+    const auto& emojis = Record<EmojiRequestSignal>();
+    Tap("ChatButton");
+    StepSeconds(0.5);
+    const Engine::Vector2 button = ScreenPointOf(Get("Choice8"));
+    TapAt(button);
+    EXPECT_EQ(emojis.size(), 1u);
+    EXPECT_THAT(Selected(), IsEmpty());
+
+    StepSeconds(0.5);
+    TapAt(button);
+    EXPECT_EQ(Selected().size(), 1u) << "there was a card under it";
+}
+
+TEST_F(HandTest, ARoundOpensWithACardAndARankThatThePlayerHolds) {
+    Deal(Opener::Me);
+    TapCard(107);
+    Tap("Rank4");
+    EXPECT_EQ(ClaimOnButton(), "?");
+    EXPECT_EQ(ButtonState(), PutDownCardsButtonState::Disabled);
+
+    Tap("Rank5");
+    EXPECT_EQ(ClaimOnButton(), "5");
+    EXPECT_EQ(ButtonState(), PutDownCardsButtonState::Active);
+
+    TapCard(202);
+    CardView& thrown = ViewOf(107);
+    Throw({}, 5);
+    EXPECT_THAT(Server().TableOf(PlayerId())->Pile(), ElementsAre(202, 107));
+    EXPECT_EQ(Server().TableOf(PlayerId())->Rank(), 5);
+    EXPECT_EQ(thrown.Location(), CardLocation::Pile);
+    EXPECT_THAT(Selected(), IsEmpty());
+    EXPECT_FALSE(Find("PutDown") || Find("RankSelector"));
+
+    BotPlays(Move::Throw({104}, 0));
+    EXPECT_EQ(ClaimOnButton(), "5");
+    EXPECT_FALSE(Find("RankSelector"));
+}
+
+TEST_F(HandTest, HighlightLeavesOnlyItsRanksToChoose) {
+    Deal(Opener::Me);
+    auto& selector = Resolve<RankSelectView>();
+    selector.Highlight(2, 3);
+    for (const char* button : {"Rank3", "Rank1", "Rank5"}) Tap(button);
+    EXPECT_EQ(selector.SelectedRank(), Rank::Three);
+    EXPECT_EQ(selector.GetButton(Rank::None), nullptr);
+    EXPECT_EQ(selector.GetButton(Rank::Nine), nullptr);
+}
+
+TEST_F(HandTest, TheLastMoveIsSelectedForThePlayerAndABluffCannotBeOne) {
+    MyHand = {101, 201, 301, 401, 102, 202, 302, 402, 103, 203};
+    BotHand = {104};
+    Deal(Opener::Me);
+    Throw({101, 201, 301, 401}, 1);
+    BotPlays(Move::Pass());
+    Throw({102, 202, 302, 402}, 2);
+    BotPlays(Move::Throw({104}, 0));
+
+    Settle();
+    DragOver({103, 203});
+    Tap("PutDown");
+    StepSeconds(0.3);
+    EXPECT_TRUE(FindText("YOU CAN'T SKERROW TO FINISH!'"));
+    EXPECT_THAT(Selected(), ElementsAre(103, 203));
+
+    DragOver({103, 203});
+    Call();
+    Settle();
+    EXPECT_TRUE(FindText("FINISH"));
+    EXPECT_FALSE(Find("RankSelector"));
+    TapCard(103);
+    EXPECT_THAT(Selected(), ElementsAre(103, 203));
+}
+
+TEST_F(HandTest, EveryCardCanBeSelectedOnEveryShapeOfScreen) {
+    MyHand = {101, 201, 301, 102, 103, 104, 105, 106, 107, 108};
+    BotHand = {};
+    Deal(Opener::Me);
+    for (const auto& [width, height] : {std::pair{540, 960}, {450, 1050}, {720, 960}}) {
+        Host().Screen().Width = width;
+        Host().Screen().Height = height;
+        StepFrames(2);
+        Settle();
+        for (const int card : MyHand) {
+            SCOPED_TRACE(testing::Message() << card << " at " << width << " x " << height);
+            EXPECT_TRUE(Host().Screen().SafeArea().Contains(PointOf(card)));
+            TapCard(card);
+            EXPECT_THAT(Selected(), ElementsAre(card));
+            TapCard(card);
+        }
+    }
+}
+
+TEST_F(HandTest, ACardKeepsItsPictureForARankThatHasNone) {
+    Deal(Opener::Me);
+    CardView& view = ViewOf(108);
+    const auto picture = [&] { return view.Renderer().ShownMaterial(CardViewConstants::FaceMaterialIndex).Picture; };
+    const Engine::Sprite eight = picture();
+    for (const int wireValue : {0, 109, 199, -5}) {
+        NetworkUtils::SetCard(*view.Card(), wireValue);
+        EXPECT_EQ(picture(), eight) << wireValue;
+    }
+    NetworkUtils::SetCard(*view.Card(), 301);
+    EXPECT_NE(picture(), eight);
+}
+
+TEST_F(HandTest, AThrownCardCastsItsShadowOnTheTableOnlyWhileItFlies) {
+    Deal(Opener::Me);
+    CardView& card = ViewOf(108);
+    const ShadowInfo& shadow = card.CardShadowsView().ShadowInfo();
+    EXPECT_FALSE(shadow.Active);
+
+    Throw({108}, 8);
+    StepSeconds(0.8);
+    ASSERT_TRUE(shadow.Active);
+    for (const Engine::Vertex& vertex : shadow.Mesh.Vertices) {
+        EXPECT_NEAR(shadow.Transform.ToWorld(vertex.Position).Y, CardShadowsManager::Plane.Point.Y, 1e-3);
+    }
+
+    Settle();
+    EXPECT_FALSE(shadow.Active);
+    EXPECT_LT(Engine::Distance(card.Transform().Position(), card.LocationInfo.Location().Position), 1e-3);
+    EXPECT_GT(card.Transform().Forward().Y, 0.99f) << "it lies face down";
+}
+
+}  // namespace
+}  // namespace Skerrow::Game

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "game/model/signals/GameSignals.h"
+#include "support/game/TableFixture.h"
+#include "ui/table/balloon/BoardBalloonView.h"
+#include "ui/table/hand/MyPlayerView.h"
+
+namespace Skerrow::Game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view FourCardsHint = "EACH NUMBER HAS FOUR CARDS!\nTAP TO OPEN";
+
+/// The player is in the last game that has hints.
+struct HintTest : testing::Test, Testing::TableFixture {
+    HintTest() { GamesPlayed = 2; }
+
+    Cards Highlighted() {
+        Cards cards;
+        for (const CardView* view : Resolve<MyPlayerView>().CardViews()) {
+            if (view->IsHighlighted()) cards.push_back(NetworkUtils::ToNetworkValue(*view->Card()));
+        }
+        return cards;
+    }
+
+    const std::vector<PlayerMoveRequestFilteredSignal>& RecordSent() {
+        return Record<PlayerMoveRequestFilteredSignal>();
+    }
+};
+
+TEST_F(HintTest, APassOnAnEmptyPileIsHeldBackInEveryGame) {
+    GamesPlayed = 50;
+    Deal(Opener::Me);
+    const auto& sent = RecordSent();
+    TapDeck();
+    StepSeconds(0.6);
+    EXPECT_THAT(sent, IsEmpty());
+    EXPECT_TRUE(FindText("THROW CARDS NOW AND\nBE THE FIRST PLAYER\nTO RUN OUT OF CARDS"));
+    EXPECT_EQ(Highlighted(), MyHand);
+
+    TapCard(101);
+    StepSeconds(0.6);
+    EXPECT_THAT(Highlighted(), IsEmpty());
+    EXPECT_FALSE(Find("Tooltip"));
+}
+
+TEST_F(HintTest, APassWithTheClaimedRankInHandPointsAtThoseCards) {
+    Deal(Opener::Bot);
+    BotPlays(Move::Throw({104, 204}, 2));
+    Settle();
+    EXPECT_TRUE(FindText("OPPONENT THREW TWO CARDS AS 2"));
+
+    const auto& sent = RecordSent();
+    TapDeck();
+    StepSeconds(0.6);
+    EXPECT_THAT(sent, IsEmpty());
+    EXPECT_THAT(Highlighted(), ElementsAre(102, 202));
+    EXPECT_LT(Engine::Distance(ScreenPointOf(Get("HintHand")), ScreenPointOf(ViewOf(202).Object())), 100);
+    EXPECT_FALSE(FindText(FourCardsHint)) << "four cards in all can be true";
+
+    Throw({102});
+    EXPECT_FALSE(Find("HintHand"));
+}
+
+TEST_F(HintTest, OnlyACallGetsPastAClaimThatCannotBeTrue) {
+    Deal(Opener::Bot);
+    BotPlays(Move::Throw({104, 204}, 3));
+    Settle();
+    const auto& sent = RecordSent();
+    TapDeck();
+    TapCard(103);
+    Tap("PutDown");
+    StepSeconds(0.6);
+    EXPECT_THAT(sent, IsEmpty());
+    EXPECT_TRUE(FindText(FourCardsHint));
+
+    Call();
+    StepSeconds(0.6);
+    EXPECT_FALSE(Find("Tooltip"));
+}
+
+TEST_F(HintTest, TheDisabledButtonMakesTheHandPulse) {
+    Deal(Opener::Me);
+    Tap("PutDown");
+    EXPECT_EQ(Highlighted(), MyHand);
+}
+
+TEST_F(HintTest, TheShakingDoesNotOutlastItsCards) {
+    Deal(Opener::Bot);
+    BotPlays(Move::Throw({104}, 4));
+    StepSeconds(1);
+    auto& balloon = Resolve<BoardBalloonView>();
+    const auto tilt = [&] {
+        return Engine::AngleBetween(balloon.SpawnedRepresentationCards().at(0)->Transform().LocalRotation(), {});
+    };
+    EXPECT_GT(tilt(), 10);
+
+    balloon.ShowThrownCardInfo(false, 1, Rank::Five);
+    StepSeconds(0.75);
+    EXPECT_LT(tilt(), 0.1f);
+}
+
+TEST_F(HintTest, FromTheFourthGameOnThePlayerIsLeftAlone) {
+    GamesPlayed = 3;
+    SitDown(Opener::Bot);
+    EXPECT_FALSE(Find("Tooltip"));
+    BotPlays(Move::Throw({104, 204}, 3));
+    Settle();
+    Tap("PutDown");
+    EXPECT_THAT(Highlighted(), IsEmpty());
+    EXPECT_FALSE(Find("Tooltip"));
+
+    Pass();
+    EXPECT_EQ(Me().CardAmount(), 11);
+}
+
+}  // namespace
+}  // namespace Skerrow::Game
