@@ -78,7 +78,7 @@ TEST_F(IslandScreenshots, BlockedAttack) {
     StartOnIsland(0);
     ChooseVictim(4, {1, 2, 3}, 1);
     BeginStrike("AttackButton");
-    ShootAfter(1.65, "attack-4-shield");
+    ShootAfter(1.8, "attack-4-shield");
     ShootAfter(0.6, "attack-5-blocked");
 }
 

@@ -14,12 +14,14 @@
 #include "messaging/GameMessagingController.h"
 #include "messaging/NetworkBindings.h"
 #include "scenes/developer/DeveloperOverlays.h"
+#include "scenes/meta/islands/IslandTemplates.h"
 #include "scenes/table/BalloonLook.h"
 #include "scenes/table/CardLook.h"
 #include "scenes/table/GameScene.h"
 #include "scenes/table/MeterLook.h"
 #include "shell/audio/GameAudioController.h"
 #include "shell/flow/SceneLoadInformer.h"
+#include "ui/meta/building/DamagedDecorManager.h"
 #include "ui/table/balloon/BoardBalloonView.h"
 #include "ui/table/board/BoardView.h"
 #include "ui/table/board/DeckInfoView.h"
@@ -83,6 +85,8 @@ void BindTable(Engine::Scene& scene, const GameScene& views) {
     game.Bind(views.Table.Coins);
     game.Bind(views.Table.Board.Transform()).OnlyFor<CardMovementManager>();
     game.Bind(views.Table.Pass);
+    Engine::BindFactory<Views::DamagedDecorView>(scene, Scenes::BuildDamageMarker);
+    game.Bind<Views::DamagedDecorManager>();
     game.Bind(views.Interface.Loading);
     Engine::BindPool<SkerrowMeterParticleView>(scene, MeterParticlePoolSize, Scenes::BuildMeterParticle);
     Engine::BindPool<CardRepresentationView>(scene, CardRepresentationPoolSize, Scenes::BuildCardRepresentation,
@@ -149,6 +153,7 @@ void BindSignals(Container& game, const GameScene& views) {
     game.On<ItemGainSignal>(&ItemViewsManager::PlayGainAnimation);
     game.On<ItemGainSignal>(&LowerDisplayView::OnItemGain);
     game.On<GameMoveSignal<PassMove>>(&PassView::OnMove);
+    game.On<IslandDamagedSignal>(&Views::DamagedDecorManager::OnIslandDamaged);
     game.On<ReconnectSignal>(&TimerController::OnReconnect);
     game.On<ReconnectSignal>(&RankSelectView::OnReconnect);
     game.On<SkerrowMeterUpdateSignal>(&SkerrowMeterView::OnSkerrowMeterUpdate);

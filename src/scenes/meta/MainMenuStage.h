@@ -50,9 +50,9 @@ inline constexpr int Island = -10;
 /// Decors count up from here, the nearest last.
 inline constexpr int Decors = 0;
 inline constexpr int Damage = 20;
+inline constexpr int NearWeather = 25;
 inline constexpr int Signs = 30;
 inline constexpr int Effects = 40;
-inline constexpr int NearWeather = 60;
 inline constexpr int Clouds = 65;
 inline constexpr int Frames = 70;
 

@@ -9,4 +9,7 @@ inline constexpr float CardsY = -200;
 inline constexpr float CaptionY = -490;
 inline constexpr float ButtonY = -720;
 
+/// How long the cover takes to come or to go, in seconds.
+inline constexpr float FadeSeconds = 0.35f;
+
 }  // namespace Skerrow::Game::Scenes::LoadingLayout

@@ -49,7 +49,7 @@ void AddJumpingCards(Parent parent) {
 }
 
 RenderTextureLoadingView& BuildLoadingScreen(Engine::GameObject& root) {
-    constexpr float Seconds = 0.35f;
+    constexpr float Seconds = LoadingLayout::FadeSeconds;
 
     Engine::Canvas& canvas = Kit::AddOverlayCanvas(root, CameraOrder::Loading);
     auto& cover = Ui::AddRect(canvas, "Cover").Object().AddComponent<Engine::CanvasGroup>();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "base/Format.h"
 #include "game/model/app/LoadingData.h"
 #include "game/model/user/MyUserData.h"
-#include "gtest/gtest.h"
 #include "platform/ads/DesktopAdsSdk.h"
 #include "support/game/GameFixture.h"
 #include "ui/meta/building/IslandSignsManager.h"
@@ -45,6 +46,19 @@ struct IslandsFixture : testing::Test, Testing::GameFixture {
 
     void WaitUntilUncovered() {
         WaitUntil([&] { return Resolve<LoadingData>().State() == LoadingState::NotLoading; });
+    }
+
+    void Reconnect() {
+        const IslandPtr before = CurrentIsland();
+        Server().Drop(PlayerId());
+        WaitUntil([&] { return CurrentIsland() != before; });
+        WaitUntilUncovered();
+    }
+
+    void ExpectThatPlayWorks() {
+        StepSeconds(0.6);
+        Tap("PlayButton");
+        WaitForScene(SceneType::Game);
     }
 
     void OpenBuildPanel(int slot) {

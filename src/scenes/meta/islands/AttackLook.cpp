@@ -7,6 +7,7 @@
 #include "scenes/meta/islands/IslandTemplates.h"
 #include "scenes/meta/islands/Props.h"
 #include "scenes/shared/SharedViews.h"
+#include "scenes/startup/LoadingLayout.h"
 
 namespace Skerrow::Game::Scenes {
 namespace {
@@ -18,7 +19,7 @@ using Views::MainScreenTargetIslandView;
 using Views::MenuItemAttackView;
 
 // The sounds are timed from the moment that the loading screen begins to go, and the items start when it has gone.
-constexpr float Uncovering = 0.5f;
+constexpr float Uncovering = LoadingLayout::FadeSeconds;
 constexpr float BombThrow = 1 - Uncovering;
 constexpr float BombImpact = 2 - Uncovering;
 constexpr float SpadeThrust = 2 - Uncovering;
@@ -54,7 +55,7 @@ Transform& ThrowBomb(GameObject& art, AnimationClip& clip, Vector2 end) {
     const Prop shell = AddProp(bomb, "Shell", "main/item-attack", Effects + 5);
     AddEmitter(shell.Pivot, "Fuse", Bursts::Trail(), Effects + 4, {85, 85});
 
-    clip.Position(sideways, {{BombThrow, {end.X - 420, 0, 0}}, {BombImpact, {end.X, 0, 0}}});
+    clip.Position(sideways, {{BombThrow, {end.X - 200, 0, 0}}, {BombImpact, {end.X, 0, 0}}});
     clip.Position(upwards, {{BombThrow, {0, -1900, 0}},
                             {Peak, {0, end.Y + 380, 0}, Ease::OutQuad},
                             {BombImpact, {0, end.Y, 0}, Ease::InSine}});
@@ -83,8 +84,8 @@ void StageAttack(GameObject& art, AnimationClip& clip) {
 }
 
 void StageReflect(GameObject& art, AnimationClip& clip) {
-    constexpr Vector2 Hit{-150, 430};
-    const Prop bubble = AddProp(art, "Shield", "main/item-reflect", Effects).At({0, 20}).Zoomed(2.3f);
+    constexpr Vector2 Hit{-190, 390};
+    const Prop bubble = AddProp(art, "Shield", "main/item-reflect", Effects).At({0, 20}).Zoomed(2.2f);
     clip.Scale(bubble.Pivot, {{BombImpact - 0.5f, Vector3::Zero},
                               {BombImpact - 0.1f, Vector3::One, Ease::OutBack},
                               {BombImpact, Vector3::One},
@@ -145,6 +146,13 @@ MenuItemAttackView& AddItem(GameObject& parent, std::string name, float impact, 
     });
 }
 
+FadingText& AddCoinsWon(GameObject& parent) {
+    FadingText& text = AddWorldFadingText(parent, "CoinsWon", 84 / MainMenuStage::CanvasUnitsPerWorldUnit, 0.5f);
+    // White and well above the point of impact, to stand out from the coins and the blast.
+    text.Object().GetComponent<Text>().SetStyle(TextStyles::Label).RectTransform().SetPivot({0.5f, -2.4f});
+    return text;
+}
+
 GameObject& AddCoinFountain(GameObject& parent, std::string name, int burst, float rate) {
     GameObject& fountain = parent.AddChild(std::move(name));
     AddEmitter(AddArtSpace(fountain, "Art"), "Coins",
@@ -174,7 +182,7 @@ MainScreenTargetIslandView& AddTargetIsland(Scene& scene) {
 
     return root.AddComponent<MainScreenTargetIslandView>(MainScreenTargetIslandView::Parts{
         .IslandParent = holder.GetComponent<Views::MainScreenIslandParent>(),
-        .FadingText = AddWorldFadingText(place, "CoinsWon", 80 / MainMenuStage::CanvasUnitsPerWorldUnit),
+        .FadingText = AddCoinsWon(place),
         .AttackItem = AddItem(root, "AttackItem", BombImpact, StageAttack),
         .RaidItem = AddItem(root, "RaidItem", SpadeImpact, StageRaid),
         .AttackReflectItem = AddItem(root, "ReflectItem", BombImpact, StageReflect),

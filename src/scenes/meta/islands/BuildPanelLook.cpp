@@ -1,6 +1,7 @@
 #include "scenes/meta/islands/BuildPanelLook.h"
 
 #include "base/Format.h"
+#include "engine/ui/LayoutItem.h"
 #include "scenes/kit/Kit.h"
 #include "ui/meta/islands/IslandRules.h"
 
@@ -13,6 +14,7 @@ using Views::BuildPanelOption;
 
 constexpr Vector2 OptionSize{280, 226};
 constexpr Vector2 ConfirmSize{280, 120};
+constexpr float NarrowestPanel = 500;
 
 BuildPanelOption& AddOption(Parent row, int skin) {
     Button& button = Kit::AddPictureButton(row, Base::Format("Skin{0}", skin), "main/option", Place::Sized(OptionSize));
@@ -32,18 +34,25 @@ Text& AddPriceTag(Image& panel) {
 
 BuildPanel& AddBuildPanel(Parent parent) {
     Image& panel =
-        Kit::AddPanel(parent, "BuildPanel", Kit::PanelKind::Paper, Place::At(Anchor::Bottom, {0, 20}, {1000, 464}));
-    LayoutGroup& row = Ui::AddRow(panel, "Options", Place::Top(OptionSize.Y, {0, 64}), {.Spacing = 32});
+        Kit::AddPanel(parent, "BuildPanel", Kit::PanelKind::Paper, Place::At(Anchor::Bottom, {0, 16}, {1000, 472}));
+    LayoutGroup& row = Ui::AddRow(panel, "Options", Place::At(Anchor::Top, {0, -64}, {0, OptionSize.Y}),
+                                  {.Spacing = 32, .FitsWidth = true});
+    // A repair has one option, and a panel to match.
+    panel.Follow(row.RectTransform().OnSizeChange, [&panel, &row] {
+        panel.RectTransform().SetWidth(std::max(row.RectTransform().Width() + 96, NarrowestPanel));
+    });
     std::vector<Handle<BuildPanelOption>> options;
     for (int skin = 1; skin <= Views::IslandRules::SkinCount; ++skin) options.emplace_back(AddOption(row, skin));
 
-    const Placement underOptions = Place::Around(Anchor::BottomLeft, {500, 98}, ConfirmSize);
+    Button& confirm = Kit::AddButton(row, "Confirm", "icon/hammer", "GO!", Tone::Go,
+                                     Place::Around(Anchor::BottomLeft, {0, -78}, ConfirmSize));
+    confirm.Object().AddComponent<LayoutItem>().SetIgnored(true);
     Text& prompt = Ui::AddText(panel, "Prompt", "CHOOSE A DECORATION", FontSize::Large, TextStyles::Heading,
                                Place::Around(Anchor::Bottom, {0, 102}, {880, 80}));
 
     return panel.Object().AddComponent<BuildPanel>(BuildPanel::Parts{
         .PanelParent = panel.RectTransform(),
-        .ConfirmButton = Kit::AddButton(panel, "Confirm", "icon/check", "", Tone::Go, underOptions),
+        .ConfirmButton = confirm,
         .PromptTransform = prompt.Transform(),
         .CostText = AddPriceTag(panel),
         .OptionsParent = row.RectTransform(),

@@ -24,7 +24,7 @@ struct Rocket {
 constexpr std::array<Rocket, 5> Rockets{{
     {{-290, 480}, Palette::Gold, 0},
     {{300, 540}, Color::FromHex(0xFF7AB6), 0.3f},
-    {{0, 640}, Color::FromHex(0xB79BFF), 0.65f},
+    {{0, 420}, Color::FromHex(0xFFF0A8), 0.65f},
     {{-330, -120}, Color::FromHex(0xFF8A4C), 0.95f},
     {{330, 60}, Palette::Gold, 1.25f},
 }};
@@ -37,17 +37,29 @@ void AddRocket(GameObject& art, const Rocket& rocket) {
                 .Duration = Period,
                 .Delay = rocket.Delay,
                 .Looping = true,
-                .Burst = 26,
+                .Burst = 44,
                 .Spread = 180,
-                .Speed = {760, 900},
+                .Speed = {880, 1020},
                 .Gravity = {0, -130, 0},
                 .Drag = 3.6f,
                 .Lifetime = {0.9f, 1.2f},
-                .Width = {44, 62},
+                .Width = {36, 54},
                 .EndScale = 0.4f,
                 .Angle = {0, 360},
                 .Spin = {-160, 160}},
                Effects + 1, rocket.Position);
+    AddEmitter(art, "Flash",
+               {.Pictures = Pictures({"fx/glow"}),
+                .Colors = {Palette::Paper},
+                .Duration = Period,
+                .Delay = rocket.Delay,
+                .Looping = true,
+                .Burst = 1,
+                .Lifetime = 0.35f,
+                .Width = 260,
+                .EndScale = 2.2f,
+                .FadeOut = 0.9f},
+               Effects, rocket.Position);
     AddEmitter(art, "Sparks",
                {.Pictures = Pictures({"fx/sparkle"}),
                 .Colors = {Color::White, rocket.Colour},
@@ -186,7 +198,7 @@ GiftCardView& AddGiftCard(GameObject& parent) {
     Transform& rise = AddPivot(root, "Rise");
     Transform& fade = AddPivot(rise, "Fade");
 
-    const Prop rays = AddProp(fade, "Rays", "fx/rays", Order).Tinted(Palette::Gold);
+    const Prop rays = AddProp(fade, "Rays", "fx/rays", Order).Tinted(Color::FromHex(0xFFF0A8));
     Transform& flip = AddPivot(fade, "Flip");
     const Prop back = AddProp(flip, "Back", "main/gift-card-back", Order + 1);
     const Prop face = AddProp(flip, "Face", "main/gift-card-face", Order + 1);
@@ -205,8 +217,8 @@ GiftCardView& AddGiftCard(GameObject& parent) {
     const Keyframes<Vector3> turn{
         {0.35f, Vector3::One}, {HalfTurned, {0, 1, 1}, Ease::InSine}, {0.85f, Vector3::One, Ease::OutBack}};
     AnimationClip appear(0.85f);
-    appear.Position(rise, {{0, {0, 240, 0}}, {0.5f, {0, 420, 0}, Ease::OutBack}})
-        .UniformScale(rise, {{0, 0}, {0.5f, 1.5f, Ease::OutBack}});
+    appear.Position(rise, {{0, {0, 240, 0}}, {0.5f, {0, 380, 0}, Ease::OutBack}})
+        .UniformScale(rise, {{0, 0}, {0.5f, 1.35f, Ease::OutBack}});
     appear.Scale(flip, turn).Scale(leaving, turn).Active(back.Pivot.Object(), {{0, true}, {HalfTurned, false}});
     for (Transform* side : {&face.Pivot, &leaving}) appear.Active(side->Object(), {{0, false}, {HalfTurned, true}});
 

@@ -22,7 +22,7 @@ using namespace Views;
 using Json = nlohmann::json;
 
 /// Where the middle of an island's lawn lies on the screen.
-constexpr Vector2 LawnPosition{0, 120};
+constexpr Vector2 LawnPosition{0, 135};
 constexpr Vector2 BackdropSize{1440, 1920};
 
 /// An island's points, in canvas units from the middle of its lawn.

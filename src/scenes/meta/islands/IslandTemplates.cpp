@@ -40,7 +40,7 @@ void AddHammering(GameObject& art) {
 
 void BuildIslandHolder(GameObject& holder) {
     GameObject& shadow = AddArtSpace(holder.SetName("IslandHolder"), "IslandShadow");
-    AddProp(shadow, "Shadow", "main/island-shadow", MainMenuOrder::Shadow).At({0, -530});
+    AddProp(shadow, "Shadow", "main/island-shadow", MainMenuOrder::Shadow).At({0, -520});
     holder.AddComponent<MainScreenIslandParent>(AddPivot(holder, "IslandParent"), shadow);
 }
 

@@ -69,12 +69,12 @@ struct SkyPlace {
 
 // The first two are the desert's sun and its glow, which its animation lines up by their height in the world.
 constexpr std::array<SkyPlace, 6> SkyPlaces{{
-    {{0.5f, 0.5f, 19}, {0, 4.2f, 2.7f}, 0.75f},
-    {{0.5f, 0.5f, 19}, {0, 4.2f, 2.7f}, 0.62f},
+    {{0.5f, 0.5f, 19}, {0, 4.2f, 2.1f}, 0.75f},
+    {{0.5f, 0.5f, 19}, {0, 4.2f, 2.1f}, 0.7f},
     {{0.5f, 0.5f, 19}, {}, 0.65f},
-    {{0.19f, 0.72f, 19}, {}, 0.65f},
+    {{0.18f, 0.35f, 19}, {}, 0.65f},
     {{0.5f, 0.5f, 19}, {}, 0.55f},
-    {{0.86f, 0.36f, 19}, {}, 0.5f},
+    {{0.75f, 0.345f, 19}, {}, 0.5f},
 }};
 
 Views::AnimationImages AddAnimatedImages(const MainMenuStage& stage) {

@@ -31,7 +31,7 @@ void AddWeather(GameObject& sky, ParticleSettings settings, int order, Vector2 p
 
 void BuildSun(GameObject& sky) {
     const Props::Prop rays = Props::AddProp(sky, "Rays", "fx/rays", FarWeather);
-    rays.At({0, 300}).Zoomed(2.3f).Tinted(Palette::Paper.WithAlpha(0.3f));
+    rays.At({0, 300}).Zoomed(2.3f).Tinted(Palette::Paper.WithAlpha(0.24f));
     Tweens::Turn(rays.Pivot, {0, 0, -360}, 150).SetEase(Ease::Linear).LoopForever().Start(sky);
 }
 

@@ -10,7 +10,7 @@ void DamagedDecorView::Bind(IslandView& islandView, int decorIndex) {
     _decorIndex = decorIndex;
     TransformUtils::SetParentAndReset(Transform(), *islandView.GetDecorPivot(decorIndex));
     RefreshTransformPosition();
-    _decorLoaded = islandView.OnDecorLoaded.Subscribe([this] { RefreshTransformPosition(); });
+    Follow(islandView.OnDecorLoaded, [this] { RefreshTransformPosition(); });
 }
 
 void DamagedDecorView::AnimateIn() {

@@ -15,7 +15,7 @@ public:
     /// From the top of the decor, in world units.
     static constexpr float YOffset = -0.25f;
 
-    /// The island must have that slot; the marker goes under its pivot.
+    /// Once. The island must have that slot; the marker goes under its pivot.
     void Bind(IslandView& islandView, int decorIndex);
     void AnimateIn();
 
@@ -24,7 +24,6 @@ private:
 
     Engine::Handle<IslandView> _islandView;
     int _decorIndex = 0;
-    Base::Subscription _decorLoaded;
     Engine::OwnedTween _tween;
 };
 

@@ -43,9 +43,9 @@ void MapView::SetActive(bool active) {
         _mainScreenData->SetState(active ? MainScreenState::Map : MainScreenState::Default);
     }
     _parts.CloseButton->Object().SetActive(active);
-    if (!active) return;
 
-    // A login changes the stars without any of them flying.
+    // Also while the map is out of sight, so that it slides in on the right card. A login brings stars without a
+    // signal.
     OnStarGain();
     const IslandPtr island = _myUserData->CurrentIsland();
     _parts.Scroll->SetCurrentIndex(island ? ThemeCount - std::clamp(island->ThemeNo, 1, ThemeCount) : 1);

@@ -1,6 +1,7 @@
 #include "ui/meta/themes/MainScreenThemeApplier.h"
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "engine/scene/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/model/user/MyUserData.h"
@@ -46,7 +47,7 @@ void MainScreenThemeApplier::ApplyTheme(const Island& island, const UserData& us
         Dress(data);
         ApplyAnimations(data, themeNo);
         IslandBanner().Object().SetActive(true);
-        _parts.IslandBannerText->SetLiteral(title);
+        _parts.IslandBannerText->SetLiteral(Base::ToUpper(title));
     });
 }
 

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/Assets.h"
+#include "ui/meta/IslandsFixture.h"
+#include "ui/meta/map/IslandPhotoBooth.h"
+#include "ui/meta/map/MapElementView.h"
+#include "ui/meta/themes/MainScreenThemeApplier.h"
+
+namespace Skerrow::Game::Views {
+namespace {
+
+using Engine::Assets::GetSprite;
+
+struct CarouselTest : IslandsFixture {
+    /// Sideways from the middle of the island, in pixels.
+    void Swipe(float right, float up = 0) {
+        Drag({270, 420}, {270 + right, 420 + up});
+        StepSeconds(0.6);
+    }
+
+    const Engine::Sprite& SpriteOf(std::string_view path) {
+        return Get(path).GetComponent<Engine::SpriteRenderer>().Sprite();
+    }
+    bool IsGrey(int themeNo) { return Photo(themeNo).ShownMaterial().Greyscale > 0; }
+
+    Engine::SpriteRenderer& Photo(int themeNo) {
+        const Engine::GameObject& card = *Get("Map").FindObject(Base::Format("ThemeCard{0}", themeNo));
+        return card.FindObject("Photo")->GetInChildren<Engine::SpriteRenderer>();
+    }
+};
+
+TEST_F(CarouselTest, ASwipeTurnsOnePageAndDressesTheScreenForIt) {
+    StartOnIsland(4);
+    const auto& swipes = Record<IslandSwipeSignal>();
+    Resolve<MyUserData>().SetName("<b>Robin");
+    EXPECT_EQ(SpriteOf("Background"), GetSprite("theme/2/backdrop"));
+
+    struct Case {
+        float Right;
+        float Up;
+        int Index;
+    };
+    for (const auto& [right, up, index] : {Case{40, 0, 4}, {60, 150, 4}, {250, 0, 3}, {50, 0, 2}, {-50, 0, 3}}) {
+        Swipe(right, up);
+        EXPECT_EQ(Carousel().CurrentIndex(), index) << right;
+        EXPECT_FLOAT_EQ(Carousel().IslandsParent().LocalPosition().X, Carousel().ScrollX(index));
+    }
+    EXPECT_EQ(swipes.size(), 3u);
+    EXPECT_EQ(SpriteOf("Background"), GetSprite("theme/1/backdrop"));
+    EXPECT_TRUE(FindText("<B>ROBIN'S WORLD\nISLAND 4"));
+
+    const Engine::Vector2 onButton = ScreenPointOf(Get("PlayButton"));
+    Drag(onButton, onButton + Engine::Vector2{250, 0});
+    EXPECT_EQ(Carousel().CurrentIndex(), 3);
+
+    Carousel().SetCurrentIndex(0);
+    StepSeconds(0.6);
+    Swipe(250);
+    EXPECT_EQ(Carousel().CurrentIndex(), 0);
+}
+
+TEST_F(CarouselTest, OnlyTheIslandsNearTheShownOneHoldPictures) {
+    StartOnIsland(27);
+    const auto hasPictures = [&](int index) {
+        const IslandView& view = *Resolve<IslandViewsManager>().GetIslandView(Resolve<MyUserData>().Islands[index]);
+        return std::ranges::any_of(view.Object().FindAllInChildren<Engine::SpriteRenderer>(),
+                                   [](const auto* picture) { return bool(picture->Sprite()); });
+    };
+
+    Carousel().SetCurrentIndex(10);
+    StepFrames(3);
+    for (int index = 0; index < 27; ++index) EXPECT_EQ(hasPictures(index), index >= 9 && index <= 11) << index;
+    EXPECT_EQ(SpriteOf("Island110/Decors/4/Decor").Sheet, GetSprite("DecorAtlas110/body").Sheet);
+}
+
+TEST_F(CarouselTest, AThemeThatIsLeftWhileItLoadsLeavesNothingBehind) {
+    StartOnIsland(20);
+    Carousel().SetCurrentIndex(16);
+    StepSeconds(0.5);
+    const Engine::Vector3 saucer = Get("AnimatedSky/3").Transform().Position();
+    StepSeconds(1);
+    EXPECT_NEAR(Get("AnimatedSky/3").Transform().Position().Z - saucer.Z, 9.5 / 16, 0.02);
+
+    for (const int index : {12, 8, 20, 21}) Carousel().SetCurrentIndex(index);
+    StepSeconds(0.5);
+    EXPECT_FALSE(SpriteOf("Background"));
+    EXPECT_FALSE(SpriteOf("AnimatedSky/1"));
+    for (const char* effect : {"Sun", "Dust", "Snowfall", "NorthernLights", "Leafs", "IslandBanner"})
+        EXPECT_FALSE(Find(effect)) << effect;
+
+    Carousel().SetCurrentIndex(20);
+    StepSeconds(0.5);
+    EXPECT_TRUE(Find("Sun") && Find("Dust"));
+    EXPECT_EQ(SpriteOf("AnimatedSky/1"), GetSprite("theme/6/animation-0"));
+}
+
+TEST_F(CarouselTest, TheMapShowsSevenPhotographsAndGreysThoseOutOfReach) {
+    LaunchOnIsland(7, {1, 1, 1, 1, 1});
+    Screenshot();
+    WaitForScene(SceneType::MainMenu);
+    Tap("MapButton");
+    StepSeconds(1);
+    EXPECT_EQ(State(), MainScreenState::Map);
+    EXPECT_NEAR(ScreenPointOf(*FindText("ISLANDS 5-8")).Y, 285, 5);
+
+    for (int themeNo = 1; themeNo <= 7; ++themeNo) {
+        EXPECT_TRUE(Photo(themeNo).Sprite());
+        EXPECT_EQ(IsGrey(themeNo), themeNo > 2) << themeNo;
+    }
+    const auto lawn = Screenshot().At(270, 480);
+    EXPECT_GT(lawn.R, lawn.B) << "The card shows sky where its sandy island should be";
+
+    Swipe(0, -150);
+    EXPECT_TRUE(FindText("THEME 3") && FindText("36"));
+    Resolve<MyUserData>().Stars = 36;
+    Fire(StarGainSignal{.SourceIsland = CurrentIsland()});
+    EXPECT_FALSE(IsGrey(3) || FindText("36"));
+
+    Tap("MapControls/Close");
+    EXPECT_EQ(State(), MainScreenState::Default);
+    EXPECT_EQ(Carousel().CurrentIndex(), 7);
+}
+
+TEST_F(CarouselTest, AnIslandThatCannotBeLoadedHoldsUpNeitherTheScreenNorThePhotographs) {
+    StartOnIsland(1);
+    Resolve<MyUserData>().Islands.front()->Id = 999;
+    Carousel().SpawnIslands();
+
+    std::vector<int> photographed;
+    for (const IslandPtr& island : Resolve<MyUserData>().Islands) {
+        Resolve<IslandPhotoBooth>().GetSnapshot(island, {},
+                                                [&, id = island->Id](const auto&) { photographed.push_back(id); });
+    }
+    WaitUntilUncovered();
+    WaitUntil([&] { return photographed.size() == 2; });
+    EXPECT_THAT(photographed, testing::ElementsAre(999, 101));
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Island999")));
+}
+
+TEST_F(CarouselTest, ARebuildWhileIslandsLoadCountsOnlyItsOwn) {
+    StartOnIsland(2);
+    const auto& spawned = Record<IslandViewsRespawnSignal>();
+    Carousel().SpawnIslands();
+    Fire(ConnectionStateChangeSignal{.State = ConnectionState::Connected});
+    WaitUntilUncovered();
+    EXPECT_EQ(spawned.size(), 2u);
+    EXPECT_EQ(Carousel().LoadedIslandCount(), 3);
+    EXPECT_EQ(Get("Carousel").FindAllInChildren<IslandView>().size(), 3u);
+
+    Carousel().SpawnIslands();
+    Reconnect();
+    EXPECT_EQ(Get("Carousel").FindAllInChildren<BuildSignView>().size(), 5u);
+    ExpectThatPlayWorks();
+}
+
+}  // namespace
+
+}  // namespace Skerrow::Game::Views

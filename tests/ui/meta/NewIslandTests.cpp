@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "game/model/rewards/RewardsData.h"
+#include "game/model/signals/RewardSignals.h"
+#include "ui/meta/IslandsFixture.h"
+#include "ui/meta/rewards/RewardCoinFlowManager.h"
+
+namespace Skerrow::Game::Views {
+namespace {
+
+using enum MainScreenState;
+using testing::ElementsAre;
+
+struct NewIslandTest : IslandsFixture {
+    void FinishTheme() {
+        StartOnIsland(3, {1, 1, 1, 1, 1});
+        Buy(5);
+        WaitForState(PreNewThemeFlow);
+    }
+
+    void PressNext() {
+        StepSeconds(4);
+        TapText("Next");
+    }
+
+    void WaitForGiftBox() {
+        WaitUntil([&] { return Find("Island104/GiftBox") != nullptr; });
+    }
+
+    void OpenGiftBox() {
+        WaitForGiftBox();
+        TapAt({270, 500});
+        WaitForState(ClaimThemeRewardFlow);
+    }
+
+    void ExpectAnOrdinaryScreenOnTheNewIsland() {
+        EXPECT_TRUE(FindText("ROBIN'S WORLD\nISLAND 5") && Find("MapButton") && Find("BuildSign"));
+        EXPECT_FALSE(Find("GiftBox") || Find("GiftCard") || Find("Fireworks") || Find("Congratulation"));
+        EXPECT_TRUE(Player().Rewards.empty());
+        Drag({100, 400}, {400, 400});
+        EXPECT_EQ(Carousel().CurrentIndex(), 3);
+        ExpectThatPlayWorks();
+    }
+};
+
+TEST_F(NewIslandTest, AFinishedIslandIsCelebratedBeforeTheRowMovesOn) {
+    StartOnIsland(0, {1, 1});
+    Buy(2);
+    WaitForState(NewIslandCelebration);
+    StepSeconds(2.8);
+    EXPECT_FALSE(Find("Fireworks"));
+    StepSeconds(3);
+    EXPECT_TRUE(Find("Fireworks"));
+    EXPECT_EQ(Carousel().CurrentIndex(), 0);
+
+    StepSeconds(1);
+    EXPECT_EQ(State(), Default);
+    EXPECT_FALSE(Find("Fireworks"));
+    Buy(3);
+    WaitUntil([&] { return Player().Islands.back()[3] == 1; });
+}
+
+TEST_F(NewIslandTest, AFinishedThemeLeadsThroughItsStatesToOneClaim) {
+    FinishTheme();
+    const auto& changes = Record<MainScreenStateChangeSignal>();
+    const auto& claims = Record<RewardClaimRequestSignal>();
+    const auto& events = Record<NewIslandUnlockAnimationEventSignal>();
+    const std::int64_t coins = Player().Coins;
+
+    Drag({400, 400}, {100, 400});
+    PressNext();
+    EXPECT_EQ(Carousel().CurrentIndex(), 3);
+    OpenGiftBox();
+    EXPECT_FALSE(Find("BuildSign"));
+    TapAt({270, 500});
+    WaitForState(Default);
+
+    std::vector<MainScreenState> states;
+    for (const auto& change : changes) states.push_back(change.State);
+    EXPECT_THAT(states, ElementsAre(NewThemeFlow, ClaimThemeRewardFlow, Default));
+    EXPECT_EQ(claims.size(), 1u);
+    EXPECT_EQ(events.size(), 4u) << "Fireworks, and three cards";
+    EXPECT_GT(Player().Coins, coins);
+    ExpectAnOrdinaryScreenOnTheNewIsland();
+}
+
+TEST_F(NewIslandTest, AReconnectAtAnyStepStartsTheWayAgain) {
+    FinishTheme();
+    StepSeconds(3.5);
+    Reconnect();
+    PressNext();
+    StepSeconds(0.4);
+    Reconnect();
+    PressNext();
+    WaitForGiftBox();
+    Reconnect();
+    PressNext();
+    OpenGiftBox();
+    StepSeconds(7.5);
+    Reconnect();
+    EXPECT_EQ(State(), Default);
+    ExpectAnOrdinaryScreenOnTheNewIsland();
+}
+
+TEST_F(NewIslandTest, ARewardLeftFromAnEarlierRunGoesStraightToTheBoxWhateverItHolds) {
+    LaunchOnIsland(4, {}, [](LocalServer::Player& player) {
+        player.Rewards = {{LocalServer::Occasion::NewTheme, {{LocalServer::Item::Raid, 2}}}};
+    });
+    WaitForScene(SceneType::MainMenu);
+    Resolve<RewardsData>().GetFirstReward()->Entries = {{RewardEntryType{42}, 77}, {RewardEntryType::Decor, 1}};
+    OpenGiftBox();
+    StepSeconds(2);
+    EXPECT_TRUE(FindText("+77"));
+    WaitForState(Default);
+    ExpectAnOrdinaryScreenOnTheNewIsland();
+}
+
+TEST_F(NewIslandTest, ANewStreamOfCoinsHoldsBackTheRestOfTheLast) {
+    StartOnIsland(0);
+    const auto flow = [&] { Resolve<RewardCoinFlowManager>().Flow({-2, 0, 0}, {-2, 2, 0}, 1, false); };
+    const RewardCoinView::Pool& pool = Resolve<RewardCoinView::Pool>();
+    flow();
+    StepSeconds(1);
+    flow();
+    StepSeconds(0.3);
+    EXPECT_EQ(pool.ActiveCount(), 2);
+    StepSeconds(2);
+    EXPECT_EQ(pool.ActiveCount(), 5);
+    StepSeconds(2.5);
+    EXPECT_EQ(pool.ActiveCount(), 0);
+}
+
+}  // namespace
+
+}  // namespace Skerrow::Game::Views
