@@ -15,8 +15,8 @@ MessagingController::MessagingController(SkerrowTransportClient& transportClient
     });
 }
 
-void MessagingController::Send(std::vector<std::uint8_t> request) {
-    if (_transportClient.IsConnected()) _transportClient.SendRequest(std::move(request));
+void MessagingController::Send(const std::vector<std::uint8_t>& request) {
+    if (_transportClient.IsConnected()) _transportClient.SendRequest(request);
 }
 
 }  // namespace Skerrow::Game::Controllers::Network::Socket

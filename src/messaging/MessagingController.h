@@ -23,7 +23,7 @@ protected:
     ~MessagingController() = default;
 
     /// While there is no connection the request is dropped, not queued.
-    void Send(std::vector<std::uint8_t> request);
+    void Send(const std::vector<std::uint8_t>& request);
 
 private:
     SkerrowTransportClient& _transportClient;

@@ -15,7 +15,8 @@ SkerrowMessageProxy::SkerrowMessageProxy(SkerrowTransportClient& transportClient
 }
 
 void SkerrowMessageProxy::SetPaused(bool paused) {
-    if (std::exchange(_paused, paused) == paused || paused) return;
+    const bool wasPaused = std::exchange(_paused, paused);
+    if (paused || !wasPaused) return;
     // The queue is taken out first: a handler may begin another scene change, or drop the connection.
     for (const Response& response : std::exchange(_queuedResponses, {})) {
         Engine::LogFaults([&] { MessageReceived.Raise(response); });

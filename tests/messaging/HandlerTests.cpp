@@ -1,12 +1,11 @@
-#include <flatbuffers/idl.h>
 #include <gmock/gmock.h>
 
-#include "base/Files.h"
 #include "base/Format.h"
 #include "game/foundation/logging/Logger.h"
 #include "game/model/islands/Island.h"
 #include "game/model/rewards/PendingReward.h"
 #include "messaging/MessagingRig.h"
+#include "messaging/WireJson.h"
 #include "support/host/HostFixture.h"
 
 namespace Skerrow::Game::Controllers::Network::Socket {
@@ -14,16 +13,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// Encodes a message from the schema's JSON form.
-Response Encode(const std::string& json) {
-    const char* folders[] = {SCHEMA_FOLDER, nullptr};
-    flatbuffers::Parser parser;
-    const std::string schema = Base::ReadFile(SCHEMA_FOLDER "/Response.fbs").value();
-    if (!parser.Parse(schema.c_str(), folders) || !parser.Parse(json.c_str())) throw std::runtime_error(parser.error_);
-    const std::uint8_t* bytes = parser.builder_.GetBufferPointer();
-    return Response::Decode({bytes, bytes + parser.builder_.GetSize()}).value();
-}
 
 class HandlerTest : public testing::Test, public Testing::HostFixture {
 protected:
@@ -33,12 +22,10 @@ protected:
     }
     ~HandlerTest() override { Logging::Logger::Shutdown(); }
 
-    void Receive(const std::string& type, const std::string& fields) {
-        Rig.Deliver(Encode("{response_data_type: " + type + ", response_data: {" + fields + "}}"));
-    }
+    void Receive(const std::string& type, const std::string& fields) { Rig.Deliver(Decode(FrameOf(type, fields))); }
 
     void ReceiveFailure(const std::string& type, const std::string& error) {
-        Rig.Deliver(Encode("{response_data_type: " + type + ", error: " + error + "}"));
+        Rig.Deliver(Decode(FailureFrameOf(type, error)));
     }
 
     /// Notes each such signal in `Fired`, as the text that `describe` gives.
@@ -202,6 +189,61 @@ TEST_F(HandlerTest, OnlyAGrowingTimerIsAGainAndAPaidMeterReportsItsOldSize) {
     Receive("SkerrowMeterUpdateResponse", "skerrow_meter: {count: 2, max: 3, reward: {}}");
     Receive("SkerrowMeterUpdateResponse", "skerrow_meter: {max: 5, reward: {}}, won_reward: {}");
     EXPECT_THAT(Fired, ElementsAre("TimerGainSignal", "SkerrowMeterUpdateSignal", "won at 3"));
+}
+
+TEST_F(HandlerTest, TheNextIslandStartsBareAndThereIsNoneAfterTheLastTheme) {
+    Receive("NextIslandResponse", "user_island: {theme_id: 7, island_id: 124, decors: [1, 2]}, theme_reward: [{}, {}]");
+    Receive("NextIslandResponse", "user_island: {theme_id: 8, island_id: 128}");
+
+    ASSERT_EQ(User.Islands.size(), 1u);
+    EXPECT_EQ(User.CurrentIsland(), User.Islands.back());
+    EXPECT_THAT(User.CurrentIsland()->Decors, ElementsAre(0, 0));
+    const PendingRewardPtr reward = Rig.Get<RewardsData>().TryGetReward(PendingRewardType::ThemeReward);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->Entries.size(), 2u);
+}
+
+TEST_F(HandlerTest, TheGiftReportsTheRewardThatWasWaitingAndAnAdPaysOnlyStarts) {
+    Receive("AuthenticateResponse", "user: {start: 2}, merrins_gift: {next_reward: {amount: 50}}");
+    Watch<MerrinsGiftClaimResponseSignal>([](auto& signal) { return Base::ToString(signal.ClaimedReward.Amount); });
+
+    Receive("ClaimMerrinsGiftResponse", "user: {coin: 1}");
+    Receive("ClaimMerrinsGiftResponse", "next: {next_reward: {amount: 70}}, user: {coin: 50, start: 2}");
+    Receive("RewardedAdResponse", "reward: [{type: Coin, amount: 100}, {type: Start, amount: 3}]");
+
+    EXPECT_THAT(Fired, ElementsAre("50"));
+    EXPECT_EQ(User.MerrinsGift.Reward.Amount, 70);
+    EXPECT_EQ(User.Coins, 50);
+    EXPECT_EQ(User.Start.Amount(), 5);
+}
+
+TEST_F(HandlerTest, EachLeaderboardGetsItsOwnRows) {
+    Receive(
+        "LeaderboardResponse",
+        "friends: [{uid: 1, facebook_id: 77}], country: [{uid: 2}], global: [{uid: 3}], online_friends: [{uid: 4}]");
+
+    for (const LeaderboardType type : Base::EnumValues<LeaderboardType>()) {
+        const UserData& user = Rig.Get<LeaderboardData>().GetList(type)->Entries.at(0)->UserData;
+        Fired.push_back(Base::Format("{0} {1} [{2}]", type, user.UserId, user.FacebookId()));
+    }
+    EXPECT_THAT(Fired, ElementsAre("Friends 1 [77]", "Country 2 []", "Global 3 []", "OnlineFriends 4 []"));
+}
+
+TEST_F(HandlerTest, AnAnswerGoesToTheReceivedInvitationBeforeTheSentOne) {
+    ChallengeManager& challenges = Rig.Get<ChallengeManager>();
+    const auto noting = challenges.ChallengeInvitationAnswerConfirmed.Subscribe(
+        [this](const ChallengePtr& challenge, ChallengeAnswerType answer) {
+            Fired.push_back(Base::Format("{0} from {1}", answer, challenge->From.UserId));
+        });
+    Receive("AuthenticateResponse", "uid: 5");
+    Receive("ChallengeCancelResponse", "");  // No challenge is held.
+
+    challenges.RequestChallenge(std::make_shared<Challenge>(User, UserData(8, "Bo")));
+    Receive("ChallengeInvitationResponse", "uid: 9, expiry: 30");
+    Receive("ChallengeCancelResponse", "");
+    Receive("ChallengeInvitationAnswerResponse", "answer: accept");
+
+    EXPECT_THAT(Fired, ElementsAre("Reject from 9", "Accept from 5"));
 }
 
 }  // namespace

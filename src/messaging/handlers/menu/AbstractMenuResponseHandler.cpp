@@ -1,6 +1,7 @@
 #include "messaging/handlers/menu/AbstractMenuResponseHandler.h"
 
 #include "engine/di/SignalBus.h"
+#include "game/model/cards/GameRules.h"
 #include "game/model/islands/Island.h"
 #include "game/model/islands/IslandDefinitionData.h"
 #include "game/model/rewards/PendingReward.h"
@@ -12,6 +13,10 @@
 
 namespace Skerrow::Game::Controllers::Network::Socket::Handler::Menu {
 
+bool MenuHandlerSteps::CanBeBuiltOn(const Wire::UserIsland& userIsland) {
+    return userIsland.theme_id() <= GameRules::MaxThemeId;
+}
+
 void MenuHandlerSteps::UpdateUserData(const Wire::UserInfo* userInfo) {
     if (!userInfo) return;
     const std::int64_t starsGained = userInfo->star() - UserData.Stars;
@@ -22,7 +27,7 @@ void MenuHandlerSteps::UpdateUserData(const Wire::UserInfo* userInfo) {
     LogUserIsland(*island);
     if (const IslandPtr current = UserData.CurrentIsland()) {
         if (current->Id == island->island_id()) ConfirmDecors(current, Wire::ReadList(island->decors()), starsGained);
-    } else if (island->theme_id() <= LastTheme) {
+    } else if (CanBeBuiltOn(*island)) {
         MoveToNewIsland(GenerateIsland(*island));
     } else if (!UserData.Islands.empty()) {
         UserData.SetCurrentIsland(UserData.Islands.back());

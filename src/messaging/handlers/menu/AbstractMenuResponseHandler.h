@@ -33,8 +33,8 @@ public:
     explicit MenuHandlerSteps(const MenuModels& models) : MenuModels(models) {}
 
 protected:
-    /// A later theme is the server's way of saying that every island is done.
-    static constexpr int LastTheme = 7;
+    /// False for the island past the last theme, which is the server's way of saying that every island is done.
+    static bool CanBeBuiltOn(const Wire::UserIsland& userIsland);
 
     /// Copies the player's counters and settles the current island, announcing each decor that changed.
     void UpdateUserData(const Wire::UserInfo* userInfo);

@@ -10,7 +10,7 @@ namespace Skerrow::Game::Controllers::Network::Socket::Handler::Menu {
 
 void NextIslandHandler::HandleValue(const Wire::NextIslandResponse& response) {
     AddIslandDefinition(response.island());
-    if (const Wire::UserIsland* next = response.user_island(); next && next->theme_id() <= LastTheme) {
+    if (const Wire::UserIsland* next = response.user_island(); next && CanBeBuiltOn(*next)) {
         const IslandPtr island = GenerateIsland(*next);
         std::ranges::fill(island->Decors, 0);
         MoveToNewIsland(island);

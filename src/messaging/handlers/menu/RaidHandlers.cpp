@@ -1,6 +1,7 @@
 #include "messaging/handlers/menu/RaidHandlers.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/di/SignalBus.h"
 #include "game/model/islands/Island.h"
@@ -19,7 +20,7 @@ AttackRaidConfirmedSignal StrikeOf(const Result& result) {
     const IslandPtr island = GenerateIsland(*result.island());
     if (!result.blocked() && island->HasSlot(result.destroy())) {
         int& decor = island->Decors[result.destroy()];
-        decor = AddToCount(0, -std::int64_t{decor});
+        decor = -std::max(decor, -std::numeric_limits<int>::max());  // The lowest int has no negative.
     }
     return {.AttackType = result.blocked() ? AttackType::AttackReflect : AttackType::Attack,
             .DecorIndex = result.destroy(),
