@@ -9,6 +9,20 @@ struct IslandScreenshots : IslandsFixture {
         SaveScreenshot(name);
     }
 
+    void StartWithPhotographs(int islandIndex, LocalServer::Decors decors) {
+        LaunchOnIsland(islandIndex, std::move(decors));
+        Screenshot();  // The map's photographs are blank until something has been drawn.
+        WaitForScene(SceneType::MainMenu);
+    }
+
+    void ShootShape(int width, int islandIndex, const std::string& shape) {
+        Options.Width = width;
+        StartWithPhotographs(islandIndex, {1, -2});
+        ShootAfter(1, "island-" + shape);
+        Tap("MapButton");
+        ShootAfter(1.2, "map-" + shape);
+    }
+
     void BeginStrike(std::string_view button) {
         Tap(button);
         WaitForState(MainScreenState::AttackRaid);
@@ -25,15 +39,11 @@ TEST_F(IslandScreenshots, Themes) {
 }
 
 TEST_F(IslandScreenshots, TallScreen) {
-    Options.Width = 412;
-    StartOnIsland(1, {1, -2});
-    ShootAfter(1, "island-9x21");
+    ShootShape(412, 21, "9x21");
 }
 
 TEST_F(IslandScreenshots, WideScreen) {
-    Options.Width = 720;
-    StartOnIsland(5, {1, -2});
-    ShootAfter(1, "island-3x4");
+    ShootShape(720, 17, "3x4");
 }
 
 TEST_F(IslandScreenshots, BuildAndRepair) {
@@ -53,9 +63,7 @@ TEST_F(IslandScreenshots, BuildAndRepair) {
 }
 
 TEST_F(IslandScreenshots, Map) {
-    LaunchOnIsland(6, {1, 1});
-    Screenshot();  // The map's photographs are blank until something has been drawn.
-    WaitForScene(SceneType::MainMenu);
+    StartWithPhotographs(6, {1, 1});
     Press({480, 300});
     MoveTo({200, 300});
     SaveScreenshot("map-1-swipe");

@@ -115,6 +115,16 @@ TEST_F(NewIslandTest, ARewardLeftFromAnEarlierRunGoesStraightToTheBoxWhateverItH
     ExpectAnOrdinaryScreenOnTheNewIsland();
 }
 
+TEST_F(NewIslandTest, TheLastIslandOfAllLeavesTheGamePlayable) {
+    StartOnIsland(27, {1, 1, 1, 1, 1});
+    Buy(5);
+    StepSeconds(5);
+    EXPECT_EQ(State(), Default);
+    Reconnect();
+    EXPECT_TRUE(FindText("ROBIN'S WORLD\nISLAND 28"));
+    ExpectThatPlayWorks();
+}
+
 TEST_F(NewIslandTest, ANewStreamOfCoinsHoldsBackTheRestOfTheLast) {
     StartOnIsland(0);
     const auto flow = [&] { Resolve<RewardCoinFlowManager>().Flow({-2, 0, 0}, {-2, 2, 0}, 1, false); };

@@ -50,10 +50,12 @@ void MarkTarget(GameObject& art, AnimationClip& clip, Color color, float until) 
 Transform& ThrowBomb(GameObject& art, AnimationClip& clip, Vector2 end) {
     constexpr float Peak = BombImpact - 0.38f;
     Transform& sideways = AddPivot(art, "Throw");
+    // Its arc passes over the banner.
+    sideways.Object().SetLayer(OverlayLayer());
     Transform& upwards = AddPivot(sideways, "Lob");
     Transform& bomb = AddPivot(upwards, "Bomb");
-    const Prop shell = AddProp(bomb, "Shell", "main/item-attack", Effects + 5);
-    AddEmitter(shell.Pivot, "Fuse", Bursts::Trail(), Effects + 4, {85, 85});
+    const Prop shell = AddProp(bomb, "Shell", "main/item-attack", SortingOrder::OverCanvas + 1);
+    AddEmitter(shell.Pivot, "Fuse", Bursts::Trail(), SortingOrder::OverCanvas, {85, 85});
 
     clip.Position(sideways, {{BombThrow, {end.X - 200, 0, 0}}, {BombImpact, {end.X, 0, 0}}});
     clip.Position(upwards, {{BombThrow, {0, -1900, 0}},

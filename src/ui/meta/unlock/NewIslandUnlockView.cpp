@@ -26,7 +26,7 @@ namespace Tweens = Engine::Tweens;
 using Engine::Vector3;
 using Engine::WaitSeconds;
 
-/// The last decor stands by then.
+/// Long enough for the last decor to be built.
 constexpr float FireworksDelay = 3;
 constexpr float FireworksDuration = 3;
 constexpr float ItemFlightDuration = 1.5f;
