@@ -42,9 +42,15 @@ void Tell(Player& player, NewsItem news) {
     if (player.News.size() > MostNews) player.News.erase(player.News.begin());
 }
 
+/// The client colours what stands between these marks.
+std::string MarkedName(const Player& player) {
+    return "{0}" + player.Name + "{1}";
+}
+
 std::string Headline(const Player& attacker, NewsKind kind, bool wasBlocked) {
-    if (wasBlocked) return "Your shield blocked " + attacker.Name + "'s attack!";
-    return attacker.Name + (kind == NewsKind::Revenge ? " took revenge on your island!" : " attacked your island!");
+    if (wasBlocked) return "Your shield blocked " + MarkedName(attacker) + "'s attack!";
+    return MarkedName(attacker) +
+           (kind == NewsKind::Revenge ? " took revenge on your island!" : " attacked your island!");
 }
 
 /// The results of an attack and of a revenge have one layout.
@@ -107,7 +113,7 @@ void Raid(World& world, PlayerId id) {
 
     Player& victim = world.Players.Edit(*target);
     victim.Coins -= std::min(loot.Amount, victim.Coins * Economy::RaidLossPercent / 100);
-    Tell(victim, {NewsKind::Raid, player.Name + " raided your island!", Now()});
+    Tell(victim, {NewsKind::Raid, MarkedName(player) + " raided your island!", Now()});
 
     Reply reply;
     world.Online.Send(id, reply.Seal(Wire::CreateRaidResultDirect(reply, id, victim.Id, victim.Name.c_str(),

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/model/app/StartupData.h"
 #include "game/model/rewards/RewardsData.h"
+#include "game/model/signals/GameSignals.h"
 #include "game/model/user/MyUserData.h"
 #include "support/game/MenuFixture.h"
 #include "ui/meta/collect/CollectEntryView.h"
@@ -12,6 +13,7 @@
 namespace Skerrow::Game::Views {
 namespace {
 
+using namespace std::chrono_literals;
 using LocalServer::Occasion;
 using Prize = LocalServer::Item;
 using testing::ElementsAre;
@@ -61,6 +63,28 @@ TEST_F(RewardPopupTest, AWinnersBonusJoinsItsRowAndIsClaimedWithTheRest) {
     WaitUntil([&] { return TextOf("Coins") == "1150"; }, 5);
     EXPECT_EQ(TextOf("RaidButton/Count"), "1");
     EXPECT_TRUE(Player().Rewards.empty());
+}
+
+TEST_F(RewardPopupTest, AWinWithTheLastStartIsCollectedBeforeMoreStartsAreOffered) {
+    StartMenu([](LocalServer::Player& player) { player.Starts = {.Amount = 1, .NextAt = LocalServer::Now() + 4min}; });
+    const std::int64_t coins = Player().Coins;
+
+    // The bot passes, and so holds more cards when the game is ended.
+    Script().NextDeal = {.FirstSeat = 1};
+    Script().Bot = LocalServer::BotStyle::AlwaysPass;
+    Tap("PlayButton");
+    WaitForScene(SceneType::Game);
+    StepSeconds(8);
+    Fire<ForceEndGameSignal>();
+    WaitForScene(SceneType::MainMenu);
+    StepSeconds(2);
+
+    EXPECT_FALSE(Find("Invite"));
+    Tap("Collect/Card0");
+    StepSeconds(2.5);
+    Tap("Collect/Claim");
+    WaitUntil([&] { return Player().Coins > coins && TextOf("Coins") == std::to_string(Player().Coins); }, 6);
+    EXPECT_TRUE(Shows("NEED MORE STARTS?"));
 }
 
 TEST_F(RewardPopupTest, ABonusOfANewKindGetsARowOfItsOwn) {
