@@ -29,7 +29,7 @@ void Run(const LocalServer::ServerOptions& options) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isStopping = 1; });
 
     LocalServer::Server server(options);
-    std::cout << "listening http=" << server.HttpPort() << " game=" << server.GamePort() << std::endl;
+    std::cout << "listening http=" << server.HttpPort() << " game=" << server.GamePort() << '\n' << std::flush;
     while (!isStopping) {
         // What arrives while a poll is sending is served only by the next one, which must not wait first.
         if (!server.Poll()) server.Wait(TickPeriod);

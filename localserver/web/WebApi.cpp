@@ -242,7 +242,7 @@ std::optional<HttpFailure> TakeScriptedFailure(Script& script, const HttpRequest
     });
     if (found == script.HttpFailures.end()) return std::nullopt;
 
-    const HttpFailure failure = *found;
+    HttpFailure failure = *found;
     if (--found->Times <= 0) script.HttpFailures.erase(found);
     return failure;
 }
