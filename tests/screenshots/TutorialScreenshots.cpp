@@ -4,11 +4,15 @@
 #include "base/Text.h"
 #include "game/model/app/TutorialData.h"
 #include "support/game/TutorialWalker.h"
+#include "engine/ui/Image.h"
+#include "ui/table/tutorial/TutorialHandView.h"
 
 namespace Skerrow::Game {
 namespace {
 
 struct TutorialScreenshots : testing::Test, Testing::GameFixture {
+    float HandAlpha() { return Resolve<TutorialHandView>().Object().GetComponent<Engine::Image>().Alpha(); }
+
     /// One picture of every prompt, numbered in order and named after its step.
     void Photograph(const std::string& prefix, int width, int height) {
         Options.Width = width;
@@ -18,9 +22,17 @@ struct TutorialScreenshots : testing::Test, Testing::GameFixture {
         Testing::TutorialWalker walker(*this);
         int number = 10;
         walker.OnPrompt = [&](Testing::TutorialPrompt) {
+            // Where the hand strokes, it is caught halfway.
+            if (Resolve<TutorialHandView>().IsSliding()) {
+                WaitUntil([&] { return HandAlpha() == 0; });
+                WaitUntil([&] { return HandAlpha() == 1; });
+                StepSeconds(0.5);
+            }
             const std::string step = Base::ToLower(Base::ToString(Resolve<TutorialData>().CurrentStep()));
             SaveScreenshot(Base::Format("{0}-{1}-{2}", prefix, number++, step));
         };
+        walker.WalkTo(TutorialStep::Building);
+        SaveScreenshot(prefix + "-loading");
         walker.WalkToEnd();
     }
 };
@@ -35,6 +47,28 @@ TEST_F(TutorialScreenshots, OnATallScreen) {
 
 TEST_F(TutorialScreenshots, OnAWideScreen) {
     Photograph("tutorial-wide", 720, 960);
+}
+
+TEST_F(TutorialScreenshots, Replay) {
+    StartAsReturningPlayer();
+    Resolve<TutorialData>().SetState(TutorialState::Gameplay);
+    Testing::TutorialWalker(*this).WalkUntil([&] { return Find("RankText"); });
+    StepSeconds(0.3);
+    SaveScreenshot("tutorial-replay");
+}
+
+TEST_F(TutorialScreenshots, DeveloperPanels) {
+    const auto photographPanel = [&](const std::string& name) {
+        PressKey(Engine::Key::T);
+        StepFrames(3);
+        SaveScreenshot(name);
+    };
+    Options.Configuration = BuildType::TEST;
+    StartAsReturningPlayer();
+    photographPanel("developer-main-screen");
+    StartBotGame();
+    StepSeconds(5);
+    photographPanel("developer-table");
 }
 
 }  // namespace

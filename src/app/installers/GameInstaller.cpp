@@ -112,8 +112,9 @@ void BindTable(Engine::Scene& scene, const GameScene& views) {
 
 // Either kind of game is started by a controller that must come after the cards' movement and shadows.
 
-void BindTutorialGame(Container& game) {
+void BindTutorialGame(Container& game, const GameScene& views) {
     game.Bind<ISkerrowGame, TutorialGame>();
+    game.Bind(views.Interface.Plates);
     game.Bind<TutorialOverlay>();
     game.Bind<TutorialTable>();
     game.Bind<GameTutorialController>().WithRoles().Eager();
@@ -211,7 +212,7 @@ void InstallBindings(Engine::Scene& scene) {
         BindSignals(game, views);
         BindOnlineSignals(game);
     } else {
-        BindTutorialGame(game);
+        BindTutorialGame(game, views);
         BindSignals(game, views);
         BindTutorialSignals(game);
     }

@@ -67,6 +67,7 @@ TableInterface BuildInterface(Engine::Canvas& canvas, std::string_view opponentP
     const PlayerPlates plates = AddPlayerPlates(canvas, opponentPortrait);
     AddLaggingView(canvas, Place::At(Anchor::TopRight, {-40, -40}, {110, 110}));
     return {
+        .Plates = plates.Root,
         .Timer = plates.Timer,
         .LowerDisplay = plates.LowerDisplay,
         .RankSelector = AddRankSelector(canvas),

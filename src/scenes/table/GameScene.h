@@ -7,6 +7,7 @@
 #include "scenes/shared/LoadingViews.h"
 #include "scenes/shared/SharedViews.h"
 #include "ui/table/Forward.h"
+#include "ui/table/plates/PlayerPlatesView.h"
 
 namespace Skerrow::Game::Scenes {
 
@@ -36,6 +37,7 @@ struct TableViews {
 
 /// The views on the canvas, from the back to the front.
 struct TableInterface {
+    PlayerPlatesView& Plates;
     TimerView& Timer;
     LowerDisplayView& LowerDisplay;
     RankSelectView& RankSelector;

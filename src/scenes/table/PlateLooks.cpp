@@ -56,12 +56,13 @@ LowerDisplayView& AddLowerDisplay(Parent parent) {
 
 }  // namespace
 
-PlayerPlates AddPlayerPlates(Parent parent, Ui::Picture opponentPortrait) {
+PlayerPlates AddPlayerPlates(Parent screen, Ui::Picture opponentPortrait) {
+    auto& parent = Ui::AddRect(screen, "Plates").Object().AddComponent<PlayerPlatesView>();
     AddOpponentName(parent);
     TimerView& timer = AddTimers(parent);
     AddAvatar(parent, "OpponentPortrait", OpponentSeat(PortraitShare), std::move(opponentPortrait));
     AddAvatar(parent, "PlayerPortrait", PlayerSeat(PortraitShare));
-    return {timer, AddLowerDisplay(parent)};
+    return {parent, timer, AddLowerDisplay(parent)};
 }
 
 }  // namespace Skerrow::Game::Scenes

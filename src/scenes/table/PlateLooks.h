@@ -2,6 +2,7 @@
 
 #include "scenes/kit/Style.h"
 #include "ui/table/Forward.h"
+#include "ui/table/plates/PlayerPlatesView.h"
 
 namespace Skerrow::Game::Scenes {
 
@@ -9,11 +10,12 @@ namespace Skerrow::Game::Scenes {
 inline constexpr Engine::Vector2 OpponentPortraitPoint{-170, -108};
 
 struct PlayerPlates {
+    PlayerPlatesView& Root;
     TimerView& Timer;
     LowerDisplayView& LowerDisplay;
 };
 
 /// Both players' portraits and names, with the turn clock as a ring around each, in a parent that covers the screen.
-PlayerPlates AddPlayerPlates(Parent parent, Ui::Picture opponentPortrait);
+PlayerPlates AddPlayerPlates(Parent screen, Ui::Picture opponentPortrait);
 
 }  // namespace Skerrow::Game::Scenes

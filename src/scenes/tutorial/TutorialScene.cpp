@@ -9,6 +9,8 @@
 #include "ui/table/tutorial/TutorialExitButtonView.h"
 #include "ui/table/tutorial/TutorialLoadingView.h"
 #include "ui/table/tutorial/TypewriterText.h"
+#include "engine/tween/Tweens.h"
+#include "game/model/app/LoadingData.h"
 
 namespace Skerrow::Game::Scenes {
 
@@ -35,6 +37,21 @@ private:
     }
 
     Camera& _camera;
+};
+
+/// Fades its object away while the loading screen is up, which the scenes below draw as a part of their own canvas.
+class HiddenWhileLoading : public Engine::Component {
+public:
+    void Initialize(LoadingData& loadingData) {
+        Follow(loadingData.OnLoadingStateChange, [this](LoadingState state) {
+            const bool shown = state == LoadingState::NotLoading || state == LoadingState::Unloading;
+            _fade = Engine::Tweens::Fade(_group.SetBlocksPointer(shown), shown ? 1 : 0, 0.25f).Start(*this);
+        });
+    }
+
+private:
+    Engine::CanvasGroup& _group = Object().AddComponent<Engine::CanvasGroup>();
+    Engine::OwnedTween _fade;
 };
 
 /// Draws one layer of the world again, over what the cameras of a lower order have drawn.
@@ -115,7 +132,7 @@ Engine::Button& AddLink(Parent parent, std::string name, std::string_view captio
 /// The answers stand under the host, who asks in the middle of the screen.
 TutorialExitPopupView& AddQuestion(Parent parent) {
     GameObject& root = Ui::AddRect(parent, "Question").Object();
-    Engine::Image& logo = Ui::AddIcon(root, "Logo", "brand/logo", Place::Center({640, 518}, {0, 600}));
+    Engine::Image& logo = Ui::AddIcon(root, "Logo", "brand/logo", Place::Center({660, 535}, {0, 570}));
     Engine::Button& yes = Kit::AddButton(root, "Yes", "YES, TEACH ME!", Tone::Go, Place::Center({720, 170}, {0, -250}));
     Engine::Button& no = Kit::AddButton(root, "No", "NO, THANKS", Tone::Blue, Place::Center({480, 124}, {0, -440}));
 
@@ -134,12 +151,11 @@ TutorialExitPopupView& AddQuestion(Parent parent) {
                                     .PrivacyPolicy = AddLink(root, "PrivacyPolicy", "PRIVACY POLICY", 230)});
 }
 
-/// It takes the place of the chat button, which the tutorial's table lacks.
+/// Between the host and the deck, where nothing else ever lies.
 void AddExitButton(Parent parent) {
-    const Placement placement = Place::At(Anchor::BottomRight, {-24, 520}, {190, 120});
-    Kit::AddButton(parent, "ExitTutorial", "EXIT", Tone::Warn, placement)
-        .Object()
-        .AddComponent<TutorialExitButtonView>();
+    Engine::Button& button =
+        Kit::AddButton(parent, "ExitTutorial", "EXIT", Tone::Warn, Place::At(Anchor::Left, {24, 400}, {190, 120}));
+    button.Object().AddComponent<TutorialExitButtonView>();
 }
 
 void BuildLoadingScreen(GameObject& root) {
@@ -158,17 +174,20 @@ void BuildLoadingScreen(GameObject& root) {
 }  // namespace
 
 Controllers::Tutorial::TutorialOverlay BuildTutorialScene(Engine::Scene& scene) {
-    Engine::Canvas& canvas = Kit::AddOverlayCanvas(scene.AddObject("TutorialOverlay"), CameraOrder::Tutorial);
+    Engine::Canvas& overlay = Kit::AddOverlayCanvas(scene.AddObject("TutorialOverlay"), CameraOrder::Tutorial);
+    GameObject& lesson = Ui::AddRect(overlay, "Lesson").Object();
+    lesson.AddComponent<HiddenWhileLoading>();
+
     // The host has a parent of her own, so that her second balloon stays under the hand too.
-    GameObject& host = Ui::AddRect(canvas, "Hosts").Object().Instantiate(BuildHost);
-    TutorialMessageTextView& message = AddMessage(canvas);
-    TutorialExitPopupView& question = AddQuestion(canvas);
-    AddExitButton(canvas);
+    GameObject& host = Ui::AddRect(lesson, "Hosts").Object().Instantiate(BuildHost);
+    TutorialMessageTextView& message = AddMessage(lesson);
+    TutorialExitPopupView& question = AddQuestion(lesson);
+    AddExitButton(lesson);
     BuildLoadingScreen(scene.AddObject("TutorialLoading"));
 
     return {.Dimmer = BuildDimmer(scene.AddObject("TutorialDimmer")),
             .Host = host.GetComponent<TutorialQuenbyView>(),
-            .Hand = AddPointingHand(canvas),
+            .Hand = AddPointingHand(lesson),
             .Message = message,
             .RankText = AddRankText(scene.AddObject("TutorialWorld")),
             .Runner = scene.AddObject("TutorialRoutines").AddComponent<TutorialRoutineRunner>(),

@@ -144,7 +144,7 @@ Routine MenuTutorialController::TeachBuilding() {
     _overlay.Hand.ShowPinch(sign->Transform().Position(), {10, 50});
     _overlay.Host.Show(HostY, "HELP ME BUILDING THE ISLAND.", Explaining);
     _overlay.Dimmer.Dim(IslandView(), panel, _screen.Status.CoinDisplay());
-    co_await WaitUntil([&] { return panel.Object().IsActive(); });
+    co_await WaitUntil([&] { return panel.Object().IsActive() || IsLoading(); });
 
     _screen.Status.CoinDisplay().SetActive(true);
     _overlay.Host.Hide();
@@ -181,16 +181,20 @@ Routine MenuTutorialController::ShowStar() {
 Routine MenuTutorialController::TeachAttack() {
     Engine::Button& attack = _screen.Bottom.AttackButton();
     attack.Object().SetActive(true);
-    _overlay.Dimmer.Dim(attack);
-    _overlay.Host.Show(0.3f, "A REWARD FOR YOU,\nLET'S TRY IT!", Happy);
-    _overlay.Hand.ShowPinch(attack.RectTransform().WorldPoint(), {50, -10});
-    co_await WaitUntil([this] { return IsLoading(); });
 
-    // One loading leads to the other player's island, and a second one back.
-    _overlay.Host.Hide();
-    _overlay.Hand.Hide();
-    _overlay.Dimmer.UnDim();
-    co_await WaitUntil([this] { return !IsLoading(); });
+    // One loading leads to the other player's island, and a second one back. One that only reconnects does not count.
+    const int attacks = _myUserData.AttackCount;
+    do {
+        _overlay.Dimmer.Dim(attack);
+        _overlay.Host.Show(0.3f, "A REWARD FOR YOU,\nLET'S TRY IT!", Happy);
+        _overlay.Hand.ShowPinch(attack.RectTransform().WorldPoint(), {50, -10});
+        co_await WaitUntil([this] { return IsLoading(); });
+
+        _overlay.Host.Hide();
+        _overlay.Hand.Hide();
+        _overlay.Dimmer.UnDim();
+        co_await WaitUntil([this] { return !IsLoading(); });
+    } while (_myUserData.AttackCount >= attacks);
     co_await WaitUntil([this] { return _loadingData.State() == LoadingState::Loading; });
 
     _screen.Play.Object().SetActive(true);

@@ -90,6 +90,7 @@ void GameTutorialController::OnMoveRequest(const PlayerMoveRequestSignal& signal
 Routine GameTutorialController::Tutorial() {
     _table.Timer.SetForceDisabled(true);
     _table.Meter.Object().SetActive(false);
+    _table.Plates.Object().SetActive(false);
     co_await WaitUntil([this] { return _loadingData.State() == LoadingState::NotLoading; });
 
     _meterData.Fill(0, 2, {RewardEntryType::Coin, 200});
@@ -156,6 +157,7 @@ Routine GameTutorialController::ShowDeck() {
 }
 
 Routine GameTutorialController::TeachPutDown() {
+    _table.Plates.Object().SetActive(true);
     _referee.Deal(_cards, PlayersHand);
     _table.DeckLabel.Refresh(0);
     _overlay.Dimmer.UnDim();
@@ -241,7 +243,7 @@ Routine GameTutorialController::PlayPass() {
     _overlay.Hand.Hide();
     _overlay.Host.Hide();
     _referee.DrawAce();
-    _overlay.Dimmer.Dim(DeckViews(), PileViews(), _table.PileLabel, _table.Balloon);
+    _overlay.Dimmer.Dim(DeckViews(), PileViews(), _table.PileLabel, _table.Balloon, _table.Fan.CardViews());
     co_await WaitSeconds(1);
 
     // In slow motion, and under the balloon that is already up.
@@ -252,7 +254,7 @@ Routine GameTutorialController::PlayPass() {
     co_await WaitSeconds(CardMovementConstants::ParticlePlayDelay());
     CardMovementConstants::WasteAnimationSpeedScale = 1;
 
-    _overlay.Dimmer.Dim(DeckViews(), _table.Pass, _table.Balloon);
+    _overlay.Dimmer.Dim(DeckViews(), _table.Pass, _table.Balloon, _table.Fan.CardViews());
     co_await WaitSeconds(1);
     _overlay.Dimmer.UnDim();
 }

@@ -5,8 +5,21 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "ui/table/connection/ReconnectPopupView.h"
+#include "ui/table/connection/ReconnectText.h"
+#include "ui/table/loading/LoadingTexture.h"
 
 namespace Skerrow::Game::Views::Tutorial {
+
+namespace {
+
+/// A loading can come at any moment of a lesson, and has nothing to do with it.
+bool BelongsToLoadingScreen(const Engine::GameObject& object) {
+    return object.FindInParents<Screens::LoadingTexture>() || object.FindInParents<Screens::ReconnectPopupView>() ||
+           object.FindInParents<ReconnectText>();
+}
+
+}  // namespace
 
 TutorialDimmerView::TutorialDimmerView(Engine::Layer underUILayer) : _underUILayer(underUILayer) {}
 
@@ -55,7 +68,7 @@ void TutorialDimmerView::DimGraphicsExcept(const ObjectList& exempt) {
         const auto holdsGraphic = [&](const Engine::GameObject* root) {
             return graphic->Transform().IsWithin(root->Transform());
         };
-        if (std::ranges::any_of(exempt, holdsGraphic)) continue;
+        if (std::ranges::any_of(exempt, holdsGraphic) || BelongsToLoadingScreen(graphic->Object())) continue;
         _dimmedGraphicData.push_back({graphic, graphic->Color()});
         graphic->SetColor(graphic->Color() * GraphicDimMultiplier);
     }

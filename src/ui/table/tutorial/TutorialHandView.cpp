@@ -19,6 +19,10 @@ constexpr float PinchDuration = 0.5f;
 constexpr float SlideDurationPerPoint = 0.5f;
 constexpr float SlideFadeDuration = 0.1f;
 constexpr float PauseAfterSlide = 1;
+
+// The hand reaches in from below, but from the side where it would hang off the bottom of the screen.
+constexpr float UsualTilt = 25;
+constexpr float LowTilt = 105;
 }  // namespace
 
 TutorialHandView::TutorialHandView(Engine::Handle<Engine::Image> graphic)
@@ -27,6 +31,7 @@ TutorialHandView::TutorialHandView(Engine::Handle<Engine::Image> graphic)
 void TutorialHandView::ShowPinch(Vector3 position, Vector2 offset) {
     Begin(1);
     _rectTransform.SetAnchoredPosition(CanvasPoint(position) + offset);
+    TiltFor(_rectTransform.AnchoredPosition().Y);
     _tween = Tweens::MoveAnchored(_rectTransform, PinchStroke, PinchDuration)
                  .Relative()
                  .LoopForever(Engine::LoopType::Yoyo)
@@ -40,6 +45,7 @@ void TutorialHandView::ShowSlide(Engine::LoopType loopType, const std::vector<Ve
     std::vector<Vector3> path;
     for (const Vector3 point : points) path.push_back(Engine::WithZ(CanvasPoint(point)));
     _rectTransform.SetAnchoredPosition(path.front().Xy());
+    TiltFor(std::ranges::max(path, {}, &Vector3::Y).Y);
 
     const float duration = SlideDurationPerPoint * points.size();
     _tween = Engine::Sequence()
@@ -55,6 +61,7 @@ void TutorialHandView::ShowSlide(Engine::LoopType loopType, const std::vector<Ve
 void TutorialHandView::ShowTeleport(float gapDuration, const std::vector<Vector3>& positions) {
     if (positions.empty()) return;
     Begin(0);
+    TiltFor(CanvasPoint(positions.front()).Y);
     Engine::Sequence tour;
     for (const Vector3 position : positions) {
         tour.AppendCallback([this, point = CanvasPoint(position)] { _rectTransform.SetAnchoredPosition(point); })
@@ -84,6 +91,11 @@ void TutorialHandView::Begin(float alpha) {
     _tween.Kill();
     _graphic->SetColor(Engine::Color::White.WithAlpha(alpha));
     Object().SetActive(true);
+}
+
+void TutorialHandView::TiltFor(float canvasY) {
+    const float roomBelow = canvasY + _rectTransform.ParentRect()->Height() / 2;
+    Transform().SetLocalEulerAngles({0, 0, roomBelow < _rectTransform.Height() * 0.8f ? LowTilt : UsualTilt});
 }
 
 Vector2 TutorialHandView::CanvasPoint(Vector3 position) const {

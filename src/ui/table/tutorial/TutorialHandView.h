@@ -30,6 +30,7 @@ public:
 
 private:
     void Begin(float alpha);
+    void TiltFor(float canvasY);
     Engine::Vector2 CanvasPoint(Engine::Vector3 position) const;
 
     Engine::Handle<Engine::Image> _graphic;

@@ -54,7 +54,7 @@ void TutorialReferee::OpponentPass() {
 }
 
 void TutorialReferee::DrawAce() {
-    // The ace stays listed in the deck, and so lit along with it, while another card leaves to keep the count right.
+    // The ace stays listed in the deck, while another card leaves to keep the count right.
     const CardPtr ace = _board.Deck.First();
     ace->SetCard(Rank::Ace, Suit::Clubs);
     _board.Deck.RemoveAt(_board.Deck.Count() - 1);

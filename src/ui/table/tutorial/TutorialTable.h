@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/table/Forward.h"
+#include "ui/table/plates/PlayerPlatesView.h"
 
 namespace Engine {
 class Canvas;
@@ -22,6 +23,7 @@ struct TutorialTable {
     PileCardInfoView& PileLabel;
     PassView& Pass;
     SkerrowMeterView& Meter;
+    PlayerPlatesView& Plates;
     TimerView& Timer;
     Helpers::Tooltip::TooltipBehaviour& Tooltip;
 };

@@ -1,0 +1,293 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "engine/ui/Button.h"
+#include "game/model/app/ConnectionData.h"
+#include "game/model/app/DeploymentSettings.h"
+#include "game/model/app/TutorialData.h"
+#include "game/model/cards/SkerrowBoard.h"
+#include "game/model/flow/OnlineGame.h"
+#include "game/model/players/MyPlayer.h"
+#include "game/model/signals/GameSignals.h"
+#include "game/model/signals/TutorialSignals.h"
+#include "game/model/user/MyUserData.h"
+#include "support/game/TutorialWalker.h"
+#include "ui/meta/building/BuildPanel.h"
+#include "ui/table/cards/CardView.h"
+#include "ui/table/cards/CardViewsData.h"
+#include "ui/table/constants/TableConstants.h"
+#include "ui/table/controls/RankSelectView.h"
+#include "ui/table/tutorial/TutorialHandView.h"
+#include "game/model/islands/Island.h"
+
+namespace Skerrow::Game {
+namespace {
+
+using Testing::TutorialPrompt;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Step = TutorialStep;
+
+struct TutorialTest : testing::Test, Testing::GameFixture {
+    TutorialState State() { return Resolve<TutorialData>().State(); }
+
+    /// Walks on until this text is on the screen and something is asked for.
+    void WalkToText(std::string_view text) {
+        Walker.WalkUntil([&] { return FindText(text) && Walker.Prompt(); });
+    }
+
+    void SkipCardGame() {
+        Walker.WantsCardGame = false;
+        StartAsNewcomer();
+    }
+
+    void Replay() {
+        Tap("MenuButton");
+        StepSeconds(0.6);
+        TapText("TUTORIAL");
+        WaitForScene(SceneType::Game);
+    }
+
+    void ExpectOrdinaryMainScreen() {
+        WaitForScene(SceneType::MainMenu);
+        WaitUntilConnected();
+        EXPECT_EQ(State(), TutorialState::Inactive);
+        EXPECT_FALSE(World().FindScene("Tutorial"));
+        EXPECT_FALSE(Project().TryResolve<TutorialHandView>());
+        for (const char* button : {"PlayButton", "MenuButton", "RaidButton"}) EXPECT_TRUE(Find(button)) << button;
+    }
+
+    void ExpectOnlineGame() {
+        WaitForScene(SceneType::Game);
+        EXPECT_TRUE(Server().TableOf(PlayerId()));
+        EXPECT_TRUE(dynamic_cast<OnlineGame*>(&Resolve<ISkerrowGame>()));
+        EXPECT_EQ(State(), TutorialState::Inactive);
+        EXPECT_FALSE(World().FindScene("Tutorial"));
+    }
+
+    static std::vector<Step> Steps(const std::vector<TutorialStepSignal>& signals) {
+        std::vector<Step> steps;
+        for (const TutorialStepSignal& signal : signals) steps.push_back(signal.NewStep);
+        return steps;
+    }
+
+    Testing::TutorialWalker Walker{*this};
+};
+
+TEST_F(TutorialTest, LeadsANewcomerFromTheQuestionIntoARealGameAndNeverComesBack) {
+    StartAsNewcomer();
+    const auto& steps = Record<TutorialStepSignal>();
+    const auto& answers = Record<TutorialPopupResultSignal>();
+    const auto& sentMoves = Record<PlayerMoveRequestFilteredSignal>();
+    const auto& results = Record<GameOverSignal>();
+    EXPECT_THAT(Resolve<MyUserData>().Name(), testing::MatchesRegex("G[0-9]{6}"));
+
+    WalkToText("NOW YOU'RE\nA SKERROW MASTER!");
+    EXPECT_FALSE(Find("ExitTutorial"));
+    EXPECT_TRUE(FindText("MERRIN"));
+    EXPECT_EQ(Resolve<MyPlayer>().CardAmount(), 0);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].Result, GameResult::Win);
+
+    Walker.WalkTo(Step::Building);
+    EXPECT_TRUE(Find("TutorialLoading"));
+    Walker.WalkToEnd();
+    ExpectOnlineGame();
+
+    EXPECT_THAT(Steps(steps), ElementsAre(Step::Deck, Step::SelectDiscard, Step::CallSkerrow, Step::Skerrow, Step::Pass,
+                                          Step::CardGameEnd, Step::Building, Step::Attack, Step::PlayButton, Step::End));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].Skip);
+    EXPECT_THAT(sentMoves, IsEmpty());
+    EXPECT_EQ(Resolve<MyUserData>().Stars, 1);
+    EXPECT_EQ(Resolve<MyUserData>().Coins, Player().Coins);
+
+    Fire<ForceEndGameSignal>();
+    WaitUntil([&] { return !Server().TableOf(PlayerId()); });
+    Relaunch();
+    ExpectOrdinaryMainScreen();
+}
+
+TEST_F(TutorialTest, DecliningLeavesOnlyTheMainScreensHalf) {
+    SkipCardGame();
+    const auto& steps = Record<TutorialStepSignal>();
+    const auto& answers = Record<TutorialPopupResultSignal>();
+    WaitUntil([&] { return Walker.Prompt() == TutorialPrompt::Question; });
+    Tap("TermsOfService");
+    Tap("PrivacyPolicy");
+    const auto& settings = Resolve<DeploymentSettings>();
+    EXPECT_THAT(OpenedUrls, ElementsAre(settings.TermsOfServiceUrl, settings.PrivacyPolicyUrl));
+
+    Walker.WalkTo(Step::Building);
+    EXPECT_EQ(State(), TutorialState::FirstTimeMainMenuOnly);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].Skip);
+
+    Walker.WalkToEnd();
+    ExpectOnlineGame();
+    EXPECT_THAT(Steps(steps), ElementsAre(Step::Building, Step::Attack, Step::PlayButton, Step::End));
+}
+
+TEST_F(TutorialTest, AllowsOnlyTheMoveThatItAsksFor) {
+    StartAsNewcomer();
+    WalkToText("TEN CARDS ARE DEALT TO EACH PLAYER.\nUP TO FOUR CARDS CAN BE SELECTED.");
+    auto& cards = Resolve<CardViewsData>();
+    const auto tap = [&](const CardPtr& card) { Tap(*cards.TryGetView(card)->Object().FindObject("Rank")); };
+    const CardList hand = Resolve<MyPlayer>().Cards.Items();
+    const SkerrowBoard& board = Resolve<SkerrowBoard>();
+
+    tap(hand[4]);
+    tap(board.Deck.Last());
+    cards.TryGetView(hand[5])->SetSelected(true);
+    EXPECT_THAT(cards.SelectedCards(), IsEmpty());
+    EXPECT_EQ(board.Deck.Count(), 12);
+
+    // Taking a card back keeps it waiting for all four.
+    for (const int index : {0, 1, 1, 2, 3}) tap(hand[index]);
+    EXPECT_EQ(cards.SelectedCards().size(), 3u);
+    EXPECT_FALSE(Find("RankSelector"));
+    tap(hand[1]);
+
+    WaitUntil([&] { return Walker.Prompt() == TutorialPrompt::Hand; });
+    tap(hand[0]);
+    Tap("Rank5");
+    EXPECT_EQ(cards.SelectedCards().size(), 4u);
+    EXPECT_EQ(Resolve<RankSelectView>().SelectedRank(), Rank::None);
+
+    // The call is won, and so the turn stays with the player.
+    Walker.WalkTo(Step::Skerrow);
+    EXPECT_EQ(Resolve<TutorialData>().TurnId, 3);
+    EXPECT_EQ(Resolve<ISkerrowGame>().CurrentPlayer(), &Resolve<MyPlayer>());
+}
+
+TEST_F(TutorialTest, TheBuildNeitherWaitsForTheServerNorYieldsToATapBesideThePanel) {
+    SkipCardGame();
+    Walker.WalkUntil([&] { return Walker.Prompt() == TutorialPrompt::BlinkingOption; });
+    MyUserData& user = Resolve<MyUserData>();
+    const std::int64_t coins = user.Coins;
+
+    TapAt({270, 800});
+    StepSeconds(1);
+    Server().SetLink(PlayerId(), LocalServer::Link::Silent);
+    Tap(Resolve<Views::BuildPanel>().GetButtonTransform(2).Object());
+    Walker.WalkTo(Step::Attack);
+
+    EXPECT_EQ(user.CurrentIsland()->Decors[0], 3);
+    EXPECT_LT(user.Coins, coins);
+    EXPECT_EQ(Player().Coins, coins);
+}
+
+TEST_F(TutorialTest, AReplayHasNeitherQuestionNorSecondHalf) {
+    StartAsReturningPlayer();
+    const auto& steps = Record<TutorialStepSignal>();
+    const auto& answers = Record<TutorialPopupResultSignal>();
+    Replay();
+    Walker.OnPrompt = [&](TutorialPrompt) { EXPECT_TRUE(Find("ExitTutorial")); };
+    Walker.WalkTo(Step::CardGameEnd);
+    EXPECT_FALSE(Find("TutorialLoading"));
+    EXPECT_FALSE(Find("ExitTutorial"));
+
+    ExpectOrdinaryMainScreen();
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_THAT(Steps(steps), ElementsAre(Step::Deck, Step::SelectDiscard, Step::CallSkerrow, Step::Skerrow, Step::Pass,
+                                          Step::CardGameEnd, Step::End));
+}
+
+struct LeavingTest : TutorialTest, testing::WithParamInterface<Step> {};
+
+TEST_P(LeavingTest, QuittingMeansNoTutorialAtTheNextStart) {
+    Walker.WantsCardGame = GetParam() < Step::Building;
+    StartAsNewcomer();
+    Walker.WalkTo(GetParam());
+    StepSeconds(1.5);
+    Relaunch();
+    ExpectOrdinaryMainScreen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LeavingTest,
+                         testing::Values(Step::None, Step::Deck, Step::SelectDiscard, Step::CallSkerrow, Step::Skerrow,
+                                         Step::Pass, Step::CardGameEnd, Step::Building, Step::Attack, Step::PlayButton),
+                         [](const auto& step) { return Base::EnumName(step.param); });
+
+TEST_F(TutorialTest, TheExitButtonCutsAReplayShortInTheMiddleOfAnything) {
+    StartAsReturningPlayer();
+    const std::function<bool()> moments[] = {
+        [&] { return FindText("CARDS HAVE NUMBER\n1 THROUGH 8.") != nullptr; },
+        [&] { return Find("RankText") != nullptr; },
+        [] { return CardMovementConstants::WasteAnimationSpeedScale != 1; },
+    };
+    for (const auto& moment : moments) {
+        Replay();
+        Walker.WalkUntil(moment);
+        Tap("ExitTutorial");
+        ExpectOrdinaryMainScreen();
+        EXPECT_EQ(CardMovementConstants::WasteAnimationSpeedScale, 1);
+    }
+}
+
+TEST_F(TutorialTest, WithTheServerDownTheCardsArePlayedAndTheIslandWaitsForIt) {
+    Script().HttpFailures.push_back({.PathPart = "/api/", .Status = 500, .Times = 1'000'000});
+    Launch();
+    WaitForScene(SceneType::Game);
+    Walker.WalkTo(Step::Building);
+    StepSeconds(3);
+    EXPECT_TRUE(Find("TutorialLoading"));
+    EXPECT_NE(Resolve<ConnectionData>().State(), ConnectionState::Connected);
+
+    Script().HttpFailures.clear();
+    WalkToText("HELP ME BUILDING THE ISLAND.");
+}
+
+TEST_F(TutorialTest, ALostConnectionOnlyHasEachLessonOfTheMainScreenAskedAgain) {
+    SkipCardGame();
+    Walker.WalkTo(Step::Building);
+    const std::function<bool()> moments[] = {
+        [&] { return Walker.Prompt() == TutorialPrompt::Hand; },
+        [&] { return Walker.Prompt() == TutorialPrompt::BlinkingOption; },
+        [&] { return FindText("A REWARD FOR YOU,\nLET'S TRY IT!") != nullptr; },
+    };
+    for (const auto& moment : moments) {
+        Walker.WalkUntil(moment);
+        Server().Drop(PlayerId());
+        StepSeconds(0.5);
+        WaitUntilConnected();
+    }
+    Walker.WalkToEnd();
+    ExpectOnlineGame();
+    EXPECT_EQ(Player().Stars(), 1);
+    EXPECT_EQ(Resolve<MyUserData>().AttackCount, 0);
+}
+
+TEST_F(TutorialTest, TheButtonsComeBackWhenTheFirstSearchForAnOpponentFails) {
+    Script().BotsTakeSeats = false;
+    SkipCardGame();
+    Walker.WalkToEnd();
+    StepSeconds(1);
+    Server().Drop(PlayerId());
+    ExpectOrdinaryMainScreen();
+    EXPECT_TRUE(Get("PlayButton").GetComponent<Engine::Button>().IsUsable());
+}
+
+struct ImpatientTest : TutorialTest, testing::WithParamInterface<unsigned> {};
+
+TEST_P(ImpatientTest, RandomTapsAndDragsNeverLockItUp) {
+    StartAsNewcomer();
+    const auto& steps = Record<TutorialStepSignal>();
+    Walker.WalkTo(Step::Deck);
+
+    std::mt19937 chance(GetParam());
+    const auto anywhere = [&] { return Engine::Vector2{float(chance() % 540), float(chance() % 960)}; };
+    for (int round = 0; round < 400 && State() != TutorialState::Inactive; ++round) {
+        for (int tap = 0; tap < 8; ++tap) TapAt(anywhere());
+        Drag(anywhere(), anywhere(), 6);
+        if (const auto prompt = Walker.Prompt()) Walker.Obey(*prompt);
+    }
+    ExpectOnlineGame();
+    EXPECT_EQ(steps.size(), 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ImpatientTest, testing::Range(1u, 3u));
+
+}  // namespace
+}  // namespace Skerrow::Game
