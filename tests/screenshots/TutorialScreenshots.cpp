@@ -2,9 +2,9 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "engine/ui/Image.h"
 #include "game/model/app/TutorialData.h"
 #include "support/game/TutorialWalker.h"
-#include "engine/ui/Image.h"
 #include "ui/table/tutorial/TutorialHandView.h"
 
 namespace Skerrow::Game {

@@ -80,6 +80,10 @@ bool UiInput::IsTyping() {
     return dynamic_cast<InputField*>(Selected()) && selected->IsUsable();
 }
 
+void UiInput::Intercept() {
+    touchOverUi = true;
+}
+
 void UiInput::Dispatch() {
     if (dynamic_cast<InputField*>(Selected()) && !selected->IsUsable()) Select(nullptr);
     for (const Keystroke& stroke : Input::Keystrokes()) {

@@ -23,6 +23,8 @@ public:
 
     /// Once a frame, after `Input::BeginFrame`.
     static void Dispatch();
+    /// In its place, when something over all canvases has the pointer: a touch then counts as being on the interface.
+    static void Intercept();
 
 private:
     static void Press(const Graphic* graphic);

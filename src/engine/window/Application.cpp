@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/UiFrame.h"
+#include "engine/ui/UiInput.h"
 
 namespace Engine {
 
@@ -97,7 +98,11 @@ void Application::ShowIcon() {
 
 void Application::DispatchInput() {
     Input::BeginFrame();
-    if (!_gui.Update()) Ui::DispatchEvents();
+    if (_gui.Update()) {
+        UiInput::Intercept();
+    } else {
+        Ui::DispatchEvents();
+    }
     if (Input::KeyDown(Key::Escape)) _host.PressBack();
 }
 

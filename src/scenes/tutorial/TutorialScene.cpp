@@ -3,14 +3,14 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "game/model/app/LoadingData.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/shared/PointingHand.h"
 #include "scenes/table/BalloonLook.h"
 #include "ui/table/tutorial/TutorialExitButtonView.h"
 #include "ui/table/tutorial/TutorialLoadingView.h"
 #include "ui/table/tutorial/TypewriterText.h"
-#include "engine/tween/Tweens.h"
-#include "game/model/app/LoadingData.h"
 
 namespace Skerrow::Game::Scenes {
 

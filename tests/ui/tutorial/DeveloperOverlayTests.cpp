@@ -2,13 +2,16 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "base/Format.h"
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/host/Host.h"
 #include "engine/ui/InputField.h"
 #include "game/model/ads/ISkerrowAdManager.h"
 #include "game/model/app/GameServerData.h"
+#include "game/model/app/SceneData.h"
 #include "game/model/app/TutorialData.h"
 #include "game/model/challenges/ChallengeManager.h"
+#include "game/model/islands/Island.h"
 #include "game/model/signals/ConnectionSignals.h"
 #include "game/model/signals/IslandSignals.h"
 #include "game/model/signals/RewardSignals.h"
@@ -16,20 +19,17 @@
 #include "platform/ads/DesktopAdsSdk.h"
 #include "support/game/TableFixture.h"
 #include "ui/meta/islands/IslandView.h"
+#include "ui/meta/state/MainScreenData.h"
 #include "ui/table/board/PassView.h"
 #include "ui/table/developer/PreLoadTester.h"
 #include "ui/table/gains/ItemViewsManager.h"
-#include "ui/meta/state/MainScreenData.h"
-#include "game/model/app/SceneData.h"
-#include "base/Format.h"
-#include "game/model/islands/Island.h"
 
 namespace Skerrow::Game {
 namespace {
 
-using Views::Testers::TesterBase;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using Views::Testers::TesterBase;
 
 struct DeveloperOverlayTest : testing::Test, Testing::TableFixture {
     DeveloperOverlayTest() { Options.Configuration = BuildType::TEST; }
@@ -44,11 +44,12 @@ struct DeveloperOverlayTest : testing::Test, Testing::TableFixture {
     /// Opens the panel, feels over it for the widget with that label, and taps it.
     void Push(const char* label) {
         Open();
-        const auto shown = std::ranges::find_if(GImGui->Windows, [](const ImGuiWindow* w) { return w->Active && !w->IsFallbackWindow; });
+        const auto shown = std::ranges::find_if(GImGui->Windows,
+                                                [](const ImGuiWindow* w) { return w->Active && !w->IsFallbackWindow; });
         ImGuiWindow& window = **shown;
         const float pixels = Options.Width / Engine::GuiPanel::ScreenWidth;
         for (float y = window.Pos.y + 12; y < window.Pos.y + window.Size.y; y += 15) {
-            for (const float x : {90.0f, 150.0f, 200.0f, 272.0f}) {
+            for (const float x : {90.0f, 145.0f, 230.0f, 272.0f}) {
                 const Engine::Vector2 point{x * pixels, Options.Height - y * pixels};
                 Engine::Input::MovePointer(point);
                 StepFrame(0.0001);
@@ -84,7 +85,8 @@ TEST_F(DeveloperOverlayTest, OpensWithTheKeyOrAThirdFingerAndTheFirstOneGoesWith
     EXPECT_FALSE(World().FindComponent<Views::Testers::PreLoadTester>());
 
     Press({5, 480});
-    for (const auto& [extraFingers, open] : {std::pair{1, false}, {2, true}, {3, true}, {2, true}, {1, true}, {2, false}}) {
+    for (const auto& [extraFingers, open] :
+         {std::pair{1, false}, {2, true}, {3, true}, {2, true}, {1, true}, {2, false}}) {
         Engine::Input::SetExtraFingers(extraFingers);
         StepFrames(3);
         EXPECT_EQ(Panel()->IsOpen(), open) << extraFingers;
@@ -115,7 +117,9 @@ TEST_F(DeveloperOverlayTest, SwitchingAndClearingQuitAndTakeEffectAtTheNextStart
 TEST_F(DeveloperOverlayTest, PlaysTheTablesEffects) {
     Script().TurnsTimeOut = false;
     Deal(Opener::Me);
-    const auto isShown = [&](Item item) { return Resolve<ItemViewsManager>().GetItemGainedView(item)->Object().IsActive(); };
+    const auto isShown = [&](Item item) {
+        return Resolve<ItemViewsManager>().GetItemGainedView(item)->Object().IsActive();
+    };
 
     for (const Item item : {Item::Defense, Item::Start, Item::Attack, Item::Raid}) {
         Push(Base::Format("Test {0} Gain", item).c_str());
@@ -159,8 +163,10 @@ TEST_F(DeveloperOverlayTest, BreaksAndEndsAGame) {
 TEST_F(DeveloperOverlayTest, AttacksTheIslandThatTheFieldsNameIfThereIsOne) {
     StartAsReturningPlayer();
     std::vector<std::pair<int, std::size_t>> targets;
-    Base::Subscription watching = Resolve<Engine::SignalBus>().Subscribe<MainScreenTargetIslandSpawnedSignal>(
-        [&](const auto& signal) { targets.emplace_back(signal.Island.Island()->Id, signal.Island.Island()->Decors.size()); });
+    Base::Subscription watching =
+        Resolve<Engine::SignalBus>().Subscribe<MainScreenTargetIslandSpawnedSignal>([&](const auto& signal) {
+            targets.emplace_back(signal.Island.Island()->Id, signal.Island.Island()->Decors.size());
+        });
     const auto strike = [&](const char* button) {
         Push(button);
         StepSeconds(1);
@@ -182,7 +188,8 @@ TEST_F(DeveloperOverlayTest, AttacksTheIslandThatTheFieldsNameIfThereIsOne) {
 TEST_F(DeveloperOverlayTest, ShowsRewardsAndInvitations) {
     StartAsReturningPlayer();
     Push("Random Collect View");
-    WaitUntil([&] { return Find("Collect/Claim"); });
+    WaitUntil([&] { return Find("Collect"); });
+    EXPECT_FALSE(FindText("CHOOSE A DECORATION")) << "The tap went through to the sign behind the panel";
     Push("Hide Collect View");
     WaitUntil([&] { return !Find("Collect"); });
     Push("Winner Bonus Collect");
@@ -221,7 +228,8 @@ TEST_F(DeveloperOverlayTest, StirsUpTheRestOfTheMainScreen) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test Exception")));
 
     auto& ads = Resolve<Platform::DesktopAdsSdk>();
-    for (const auto& [button, seconds] : {std::pair{"Interstitial", ads.InterstitialSeconds}, {"Rewarded Video", ads.RewardedVideoSeconds}}) {
+    for (const auto& [button, seconds] :
+         {std::pair{"Interstitial", ads.InterstitialSeconds}, {"Rewarded Video", ads.RewardedVideoSeconds}}) {
         Push(button);
         WaitUntil([&] { return ads.Playing().has_value(); });
         EXPECT_EQ(ads.Playing()->Length, seconds);
@@ -229,7 +237,7 @@ TEST_F(DeveloperOverlayTest, StirsUpTheRestOfTheMainScreen) {
         StepSeconds(2);
     }
     Push("Energy Ad");
-    WaitUntil([&] { return Find("AdRewardEnergy"); });
+    WaitUntil([&] { return Find("EnergyAd"); });
 
     const auto& changes = Record<ConnectionStateChangeSignal>();
     Push("Disconnect");

@@ -75,7 +75,7 @@ TEST_F(OverlayViewTest, TheHostsTickFliesFromAPointOfTheTableToHerBalloon) {
     StepSeconds(0.3);
     EXPECT_LT(Engine::Distance(ScreenPointOf(Get("Host/Tick")), {100, 200}), 1);
     StepSeconds(1.3);
-    EXPECT_EQ(Get("Host/Tick").Transform().LocalPosition(), home);
+    EXPECT_LT(Engine::Distance(Get("Host/Tick").Transform().LocalPosition(), home), 0.1f);
 }
 
 TEST_F(OverlayViewTest, ATapThatIsAlreadyUnderWayDoesNotContinue) {

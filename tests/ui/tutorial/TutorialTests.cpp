@@ -1,13 +1,13 @@
-#include <gmock/gmock.h>
-
 #include <random>
 
-#include "engine/ui/Button.h"
+#include <gmock/gmock.h>
+
 #include "game/model/app/ConnectionData.h"
 #include "game/model/app/DeploymentSettings.h"
 #include "game/model/app/TutorialData.h"
 #include "game/model/cards/SkerrowBoard.h"
 #include "game/model/flow/OnlineGame.h"
+#include "game/model/islands/Island.h"
 #include "game/model/players/MyPlayer.h"
 #include "game/model/signals/GameSignals.h"
 #include "game/model/signals/TutorialSignals.h"
@@ -19,14 +19,13 @@
 #include "ui/table/constants/TableConstants.h"
 #include "ui/table/controls/RankSelectView.h"
 #include "ui/table/tutorial/TutorialHandView.h"
-#include "game/model/islands/Island.h"
 
 namespace Skerrow::Game {
 namespace {
 
-using Testing::TutorialPrompt;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Testing::TutorialPrompt;
 using Step = TutorialStep;
 
 struct TutorialTest : testing::Test, Testing::GameFixture {
@@ -95,8 +94,9 @@ TEST_F(TutorialTest, LeadsANewcomerFromTheQuestionIntoARealGameAndNeverComesBack
     Walker.WalkToEnd();
     ExpectOnlineGame();
 
-    EXPECT_THAT(Steps(steps), ElementsAre(Step::Deck, Step::SelectDiscard, Step::CallSkerrow, Step::Skerrow, Step::Pass,
-                                          Step::CardGameEnd, Step::Building, Step::Attack, Step::PlayButton, Step::End));
+    EXPECT_THAT(Steps(steps),
+                ElementsAre(Step::Deck, Step::SelectDiscard, Step::CallSkerrow, Step::Skerrow, Step::Pass,
+                            Step::CardGameEnd, Step::Building, Step::Attack, Step::PlayButton, Step::End));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_FALSE(answers[0].Skip);
     EXPECT_THAT(sentMoves, IsEmpty());
@@ -259,14 +259,18 @@ TEST_F(TutorialTest, ALostConnectionOnlyHasEachLessonOfTheMainScreenAskedAgain) 
     EXPECT_EQ(Resolve<MyUserData>().AttackCount, 0);
 }
 
-TEST_F(TutorialTest, TheButtonsComeBackWhenTheFirstSearchForAnOpponentFails) {
+TEST_F(TutorialTest, TheButtonsComeBackWhenTheFirstSearchForAnOpponentBreaksOff) {
     Script().BotsTakeSeats = false;
     SkipCardGame();
     Walker.WalkToEnd();
     StepSeconds(1);
     Server().Drop(PlayerId());
+    StepSeconds(0.5);
+    WaitUntilConnected();
+    StepSeconds(1);
+
+    Tap("PlayButton");  // Which now cancels the search.
     ExpectOrdinaryMainScreen();
-    EXPECT_TRUE(Get("PlayButton").GetComponent<Engine::Button>().IsUsable());
 }
 
 struct ImpatientTest : TutorialTest, testing::WithParamInterface<unsigned> {};

@@ -9,6 +9,7 @@
 #include "game/model/app/TutorialData.h"
 #include "game/model/islands/ConstructionFlow.h"
 #include "game/model/rewards/RewardsData.h"
+#include "game/model/signals/ConnectionSignals.h"
 #include "game/model/signals/MainScreenSignals.h"
 #include "game/model/user/MyUserData.h"
 #include "ui/meta/building/BuildPanel.h"
@@ -101,10 +102,11 @@ Routine MenuTutorialController::Tutorial() {
     _tutorialData.SetCurrentStep(TutorialStep::PlayButton);
     co_await PointAtPlay();
 
-    // The search normally ends at a table. Should it fail instead, the player needs the buttons back.
+    // The search normally ends at a table. Should it end or break off otherwise, the player needs the buttons back.
     Follow(_loadingData.OnLoadingStateChange, [this](LoadingState state) {
         if (state == LoadingState::Unloading) RestoreScreen();
     });
+    Keep(_signalBus.Subscribe<ConnectionStateChangeSignal>([this](const auto&) { RestoreScreen(); }));
     End();
 }
 
@@ -138,6 +140,7 @@ Routine MenuTutorialController::TeachBuilding() {
     Views::BuildPanel& panel = _screen.BuildPanel;
     const Engine::Handle<Views::BuildSignView> sign = SignOf(TaughtSlot);
     _buildProgress = BuildProgress::None;
+    panel.OffClickDetector().SetEnabled(false);
 
     _screen.Signs.SetBuildSignsState(false);
     sign->Object().SetActive(true);
@@ -150,7 +153,6 @@ Routine MenuTutorialController::TeachBuilding() {
     _overlay.Host.Hide();
     _overlay.Hand.Hide();
     if (sign) sign->SetEnabled(false);
-    panel.OffClickDetector().SetEnabled(false);
     co_await WaitSeconds(1);
 
     // A quick player has chosen while the panel was still sliding, and the hand was left behind.

@@ -27,7 +27,7 @@ std::string InSizeTag(std::string_view text, Size size) {
 }  // namespace
 
 TutorialQuenbyView::TutorialQuenbyView(Look look)
-    : _look(std::move(look)), _checkDefaultLocalPosition(_look.CheckImage->Transform().LocalPosition()) {}
+    : _look(std::move(look)), _checkDefaultPosition(_look.CheckImage->RectTransform().AnchoredPosition()) {}
 
 void TutorialQuenbyView::Initialize() {
     Object().SetActive(false);
@@ -88,7 +88,7 @@ void TutorialQuenbyView::Check(Vector3 worldPosition, QuenbyExpression expressio
     _checkTween = Engine::Sequence()
                       .Append(Tweens::Scale(tick, Vector3::One * 3, 0.5f))
                       .Append(Tweens::Scale(tick, Vector3::One, 1))
-                      .Join(Tweens::MoveLocal(tick, _checkDefaultLocalPosition, 1))
+                      .Join(Tweens::MoveAnchored(_look.CheckImage->RectTransform(), _checkDefaultPosition, 1))
                       .Start(*this);
 }
 

@@ -71,7 +71,7 @@ private:
     void AppendTyping(Engine::Sequence& sequence, std::string_view text);
 
     Look _look;
-    Engine::Vector3 _checkDefaultLocalPosition;
+    Engine::Vector2 _checkDefaultPosition;
     Engine::OwnedTween _appearTween;
     Engine::OwnedTween _checkTween;
 };
