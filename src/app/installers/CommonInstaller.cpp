@@ -1,5 +1,10 @@
 #include "app/installers/CommonInstaller.h"
 
+#include "analytics/game/KTrackAnalyticsController.h"
+#include "analytics/game/ads/KTrackAdsAnalyticsController.h"
+#include "analytics/game/attribution/AdjustController.h"
+#include "analytics/game/attribution/AdjustInitializer.h"
+#include "analytics/game/common/KTrackCommonAnalyticsController.h"
 #include "app/installers/SignalDeclarations.h"
 #include "engine/assets/Assets.h"
 #include "engine/di/Container.h"
@@ -73,6 +78,9 @@ using namespace Controllers;
 using namespace Controllers::Network::Socket;
 using namespace Controllers::Web;
 using namespace Notifications;
+using Analytics::AdjustController;
+using Analytics::Ads::AdsAnalyticsController;
+using Analytics::Common::CommonAnalyticsController;
 using Engine::Container;
 using Tarnwick::Audio::AudioMixerService;
 using Views::Screens::WebLoginErrorView;
@@ -150,6 +158,8 @@ void PerformBindings(Container& project, Container& scene, AudioMixerService& au
     project.Bind<SkerrowMeterData>();
     project.Bind<TutorialData>();
     scene.Bind<TutorialController>().Eager();
+    scene.Bind<Analytics::KTrackAnalyticsController>().Eager();
+    scene.Bind<AdjustController>().WithRoles().Eager();
 
     project.Bind(audioMixerService).As<Tarnwick::Audio::IAudioMixerService>();
     project.BindValue(SoundTable());
@@ -163,7 +173,10 @@ void PerformBindings(Container& project, Container& scene, AudioMixerService& au
     project.Bind(project.Bind<IKorvanePackageProvider, KorvanePackageProvider>().Resolve().ThreadDispatcher());
     project.Bind<IFacebookController, FacebookController>();
     project.Bind<ApplicationEventHandler>();
+    project.Bind<Analytics::KTrackData>();
     project.Bind<NewsData>();
+    scene.Bind<CommonAnalyticsController, Analytics::Common::KTrackCommonAnalyticsController>().Eager();
+    scene.Bind<AdsAnalyticsController, Analytics::Ads::KTrackAdsAnalyticsController>().Eager();
     project.Bind<StartupData>();
     scene.Bind<LocalNotificationsController>().Eager();
     scene.Bind<RemotePushPlayerIdController>().Eager();
@@ -209,6 +222,8 @@ void PerformSignalBindings(Container& scene, WebLoginErrorView& loginErrorView) 
     scene.On<ConnectionStateChangeSignal>(loginErrorView, &WebLoginErrorView::OnConnectionStateChange);
     scene.On<SilentConnectSignal>(&WebController::OnSilentConnectRequired);
     scene.On<NicknameChangeRequestSignal>(&WebController::OnNicknameChangeRequest);
+    scene.On<TutorialStepSignal>(&AdjustController::TrackFTUECompleted);
+    scene.On<ThirdGameEndSignal>(&AdjustController::TrackThirdGameEnd);
     scene.On<FirstAttemptConnectionFailed>(&WebController::FirstAttemptConnectionFailedEvent);
     scene.On<RemotePlayerIdSignal>(&WebController::SendRemotePushPlayerId);
     scene.On<FacebookTokenSignal>(&WebController::SendFacebookToken);
@@ -227,9 +242,13 @@ void PerformSignalBindings(Container& scene, WebLoginErrorView& loginErrorView) 
     scene.On<RewardClaimConfirmedSignal>(&InterstitialAdsController::OnRewardClaim);
     scene.On<SceneChangeCompleteSignal>(&InterstitialAdsController::OnSceneChange);
     scene.On<NewThemeNextButtonClickedSignal>(&InterstitialAdsController::OnNewThemeNextClick);
+    scene.On<TimerGainSignal>(&CommonAnalyticsController::OnTimerGain);
+    scene.On<DeeplinkInviteSuccessSignal>(&CommonAnalyticsController::InviteFromDeeplinkSuccess);
+    scene.On<IdentityTokenRetrievalErrorSignal>(&CommonAnalyticsController::OnIdentityTokenRetrievalError);
 }
 
 void AddSdkBehaviours(Engine::GameObject& sdks) {
+    sdks.AddComponent<Helpers::Analytics::AdjustInitializer>();
     sdks.AddComponent<MoPubController>();
     sdks.AddComponent<Connectors::ConnectorsHolder>();
     sdks.AddComponent<Connectors::WebViewConnector>();

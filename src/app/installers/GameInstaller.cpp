@@ -1,5 +1,6 @@
 #include "app/installers/GameInstaller.h"
 
+#include "analytics/game/table/KTrackGameAnalyticsController.h"
 #include "engine/di/Pool.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/Camera.h"
@@ -57,6 +58,7 @@ namespace {
 
 using namespace Controllers;
 using namespace Controllers::Tutorial;
+using Analytics::Game::GameAnalyticsController;
 using Engine::Container;
 using Network::Socket::GameMessagingController;
 using Scenes::GameScene;
@@ -124,6 +126,13 @@ void BindOnlineGame(Container& game, const GameScene& views) {
     game.Bind<ISkerrowGame, OnlineGame>();
     game.Bind<GameController>().WithRoles().Eager();
     game.Bind(views.Interface.PointingHand);
+
+    game.Bind<GameAnalyticsController, Analytics::Game::KTrackGameAnalyticsController>().Ticked().Eager();
+    game.On<GameMoveSignal<PassMove>>(&GameAnalyticsController::OnPassMove);
+    game.On<GameMoveSignal<SkerrowMove>>(&GameAnalyticsController::OnSkerrowMove);
+    game.On<GameMoveSignal<ThrowCardMove>>(&GameAnalyticsController::OnThrowCardMove);
+    game.On<GameStartedSignal>(&GameAnalyticsController::OnGameStarted);
+    game.On<GameOverSignal>(&GameAnalyticsController::OnGameOver);
 }
 
 // The handlers of one signal run in the order of their rows.

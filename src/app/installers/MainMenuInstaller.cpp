@@ -1,5 +1,6 @@
 #include "app/installers/MainMenuInstaller.h"
 
+#include "analytics/game/menu/KTrackMainMenuAnalyticsController.h"
 #include "engine/di/Pool.h"
 #include "game/model/app/TutorialData.h"
 #include "game/model/islands/ConstructionManager.h"
@@ -32,6 +33,7 @@ namespace {
 using namespace Controllers;
 using namespace Scenes;
 using namespace Views;
+using Analytics::MainMenu::MainMenuAnalyticsController;
 using Controllers::Network::Socket::MenuMessagingController;
 
 constexpr int MaxIslandSignAmount = 10;
@@ -78,6 +80,7 @@ void BindInterface(Engine::Scene& scene, const MainMenuInterface& ui) {
     menu.Bind(ui.Hud.BottomView);
     menu.Bind(ui.SettingsView);
     menu.Bind<PopupManager>();
+    menu.Bind<MainMenuAnalyticsController, Analytics::MainMenu::KTrackMainMenuAnalyticsController>().Ticked().Eager();
     menu.Bind<MainScreenBackController>().WithRoles().Eager();
     menu.Bind(ui.ReconnectText);
     menu.Bind(ui.Tooltip);
@@ -229,6 +232,18 @@ void BindSignals(Engine::Container& menu, const MainMenuScene& views) {
     menu.On<CCPAStateChangeSignal>(ui.LegalView, &LegalView::OnCCPAStateChange);
     menu.On<ShowTosPpUpdateViewSignal>(ui.TosPpUpdateView, &TosPpUpdateView::ShowTosPpUpdateView);
     menu.On<SceneChangeCompleteSignal>(ui.AdRewardEnergyView, &AdRewardEnergyView::OnSceneChangeComplete);
+    menu.On<RewardClaimConfirmedSignal>(&MainMenuAnalyticsController::OnRewardClaimConfirm);
+    menu.On<StarGainSignal>(&MainMenuAnalyticsController::OnStarGain);
+    menu.On<ConnectionStateChangeSignal>(&MainMenuAnalyticsController::OnConnectionStateChange);
+    menu.On<AttackRaidConfirmedSignal>(&MainMenuAnalyticsController::OnAttackRaidConfirm);
+    menu.On<ConstructionFlowStateChangeSignal>(&MainMenuAnalyticsController::OnConstructionFlowStateChange);
+    menu.On<NicknameChangeRequestSignal>(&MainMenuAnalyticsController::OnNicknameSet);
+    menu.On<MerrinsGiftClaimResponseSignal>(&MainMenuAnalyticsController::OnMerrinsGiftClaim);
+    menu.On<SendFacebookConnectKTrackEvent>(&MainMenuAnalyticsController::OnFacebookConnect);
+    menu.On<FacebookLogoutSignal>(&MainMenuAnalyticsController::OnFacebookLogout);
+    menu.On<ChallengeKtrackSignal>(&MainMenuAnalyticsController::OnChallengeAction);
+    menu.On<InvitePanelSignal>(&MainMenuAnalyticsController::OnInvitePanelEvent);
+    menu.On<NewsResponseSignal>(&MainMenuAnalyticsController::OnNewsResponse);
 }
 
 void BindTutorial(Engine::Container& menu) {

@@ -2,10 +2,14 @@
 
 #include <vector>
 
+#include "analytics/game/tutorial/KTrackTutorialAnalyticsController.h"
 #include "engine/di/Container.h"
 #include "scenes/tutorial/TutorialScene.h"
 
 namespace Skerrow::Game::Injection::TutorialInstaller {
+
+using Controllers::Analytics::Tutorial::KTrackTutorialAnalyticsController;
+using Controllers::Analytics::Tutorial::TutorialAnalyticsController;
 
 namespace {
 
@@ -43,6 +47,10 @@ void InstallBindings(Engine::Scene& scene) {
     project.BindInstanceTemporary(views.RankText);
     project.BindInstanceTemporary(views.Runner);
     project.BindInstanceTemporary(views.Question);
+
+    tutorial.Bind<TutorialAnalyticsController, KTrackTutorialAnalyticsController>().Eager();
+    tutorial.On<TutorialStepSignal>(&TutorialAnalyticsController::OnTutorialStep);
+    tutorial.On<TutorialPopupResultSignal>(&TutorialAnalyticsController::OnTutorialPopupResponse);
 }
 
 }  // namespace Skerrow::Game::Injection::TutorialInstaller
