@@ -134,6 +134,16 @@ TEST_F(TableScreenshots, TwentyCardsOnEveryScreen) {
     Shoot("20-cards-3x4", 1);
 }
 
+TEST_F(TableScreenshots, AnOpponentWhoCallsEverything) {
+    Deal(Opener::Me);
+    for (const Cards& cards : {Cards{103, 203, 303}, {102, 202}, {105, 205}, {107}}) {
+        Throw(cards, LocalServer::RankOf(cards.front()));
+        BotPlays(Move::Call());
+    }
+    Shoot("truth", 1.6);
+    Shoot("opponents-18-cards", 2.5);
+}
+
 TEST_F(TableScreenshots, TallAndWideScreens) {
     for (const auto& [width, height, name] : {std::tuple{450, 1050, "9x21"}, {720, 960, "3x4"}}) {
         Options.Width = width;

@@ -11,8 +11,8 @@
 
 namespace Skerrow::Game::Scenes {
 
-/// The main camera draws the table. A second one in the same place then draws the layer that the tutorial lifts over
-/// its dimmer, and the canvas; so a point of the canvas is also a point that the main camera sees there.
+/// The main camera draws the table. A second one in the same place draws the canvas, which leaves room between them
+/// for the tutorial's dimmer; a point of the canvas is still a point that the main camera sees there.
 struct TableStage {
     Engine::Camera& Camera;
     MainLight& Light;

@@ -8,6 +8,8 @@
 #include "game/model/app/SceneData.h"
 #include "game/model/signals/GameSignals.h"
 #include "game/model/signals/TableSignals.h"
+#include "game/model/table/TimerData.h"
+#include "game/model/table/TurnData.h"
 #include "support/game/TableFixture.h"
 #include "ui/table/balloon/BoardBalloonView.h"
 #include "ui/table/cards/CardViewsData.h"
@@ -207,6 +209,8 @@ TEST_F(GameFlowTest, ASocketDroppedDuringTheDealResumes) {
     SitDown(Opener::Me);
     WaitUntil([&] { return Me().CardAmount() == 3; });
     DropAndResume();
+    const Base::TimeSpan extra = Resolve<TimerData>().TimeoutTime - Resolve<TurnData>().RemainingTime;
+    EXPECT_NEAR(extra.TotalSeconds(), 4, 1) << "the first turn gets five seconds more, and they have begun to run";
     StepSeconds(4);
     ExpectTheTableAsTheServerHasIt();
 
