@@ -32,6 +32,7 @@ struct TutorialScreenshots : testing::Test, Testing::GameFixture {
             SaveScreenshot(Base::Format("{0}-{1}-{2}", prefix, number++, step));
         };
         walker.WalkTo(TutorialStep::Building);
+        StepSeconds(0.3);
         SaveScreenshot(prefix + "-loading");
         walker.WalkToEnd();
     }

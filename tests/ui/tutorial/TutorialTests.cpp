@@ -19,6 +19,8 @@
 #include "ui/table/constants/TableConstants.h"
 #include "ui/table/controls/RankSelectView.h"
 #include "ui/table/tutorial/TutorialHandView.h"
+#include "ui/table/tutorial/TutorialReferee.h"
+#include "game/model/players/Opponent.h"
 
 namespace Skerrow::Game {
 namespace {
@@ -237,6 +239,45 @@ TEST_F(TutorialTest, WithTheServerDownTheCardsArePlayedAndTheIslandWaitsForIt) {
 
     Script().HttpFailures.clear();
     WalkToText("HELP ME BUILDING THE ISLAND.");
+}
+
+TEST_F(TutorialTest, APlayerWhoseDataWasDeletedStartsAllOver) {
+    StartAsReturningPlayer();
+    Script().HttpFailures.push_back({.PathPart = "/api/", .Status = 403, .Code = 104});
+    Server().Drop(PlayerId());
+    WaitUntil([&] { return Walker.Prompt() == TutorialPrompt::Question; });
+    EXPECT_EQ(State(), TutorialState::FirstTime);
+
+    Walker.WantsCardGame = false;
+    WalkToText("HELP ME BUILDING THE ISLAND.");
+}
+
+TEST_F(TutorialTest, TheCardGameGoesOnAfterALostConnection) {
+    StartAsNewcomer();
+    WalkToText("SELECT THE\nCARD NUMBER\nYOU'LL SHOW\nYOUR OPPONENT.");
+    Server().Drop(PlayerId());
+    StepSeconds(0.5);
+    WaitUntilConnected();
+    Walker.WalkTo(Step::Skerrow);
+}
+
+TEST_F(TutorialTest, TheRefereeCanAlsoPassForTheOpponentAndClearThePile) {
+    StartAsNewcomer();
+    Walker.WalkTo(Step::CallSkerrow);
+    auto& board = Resolve<SkerrowBoard>();
+    auto& game = Resolve<ISkerrowGame>();
+    Controllers::Tutorial::TutorialReferee referee(Resolve<TutorialData>(), game, board, Resolve<MyPlayer>(),
+                                                   Resolve<Opponent>());
+    const CardPtr lastThrown = board.Pile.Last();
+
+    referee.ClearPile();
+    EXPECT_TRUE(board.Pile.IsEmpty());
+    EXPECT_EQ(board.Deck.Count(), 16);
+    EXPECT_EQ(board.Deck.First(), lastThrown);
+
+    referee.OpponentPass();
+    EXPECT_EQ(Resolve<Opponent>().CardAmount(), 11);
+    EXPECT_EQ(game.CurrentPlayer(), &Resolve<MyPlayer>());
 }
 
 TEST_F(TutorialTest, ALostConnectionOnlyHasEachLessonOfTheMainScreenAskedAgain) {

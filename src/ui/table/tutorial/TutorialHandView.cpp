@@ -22,7 +22,7 @@ constexpr float PauseAfterSlide = 1;
 
 // The hand reaches in from below, but from the side where it would hang off the bottom of the screen.
 constexpr float UsualTilt = 25;
-constexpr float LowTilt = 105;
+constexpr float LowTilt = 80;
 }  // namespace
 
 TutorialHandView::TutorialHandView(Engine::Handle<Engine::Image> graphic)
@@ -95,7 +95,9 @@ void TutorialHandView::Begin(float alpha) {
 
 void TutorialHandView::TiltFor(float canvasY) {
     const float roomBelow = canvasY + _rectTransform.ParentRect()->Height() / 2;
-    Transform().SetLocalEulerAngles({0, 0, roomBelow < _rectTransform.Height() * 0.8f ? LowTilt : UsualTilt});
+    const bool isLow = roomBelow < _rectTransform.Height() * 0.8f;
+    // From the side it is mirrored too, to keep its thumb up.
+    Transform().SetLocalEulerAngles({0, 0, isLow ? LowTilt : UsualTilt}).SetLocalScale({isLow ? -1.0f : 1.0f, 1, 1});
 }
 
 Vector2 TutorialHandView::CanvasPoint(Vector3 position) const {
