@@ -9,6 +9,7 @@
 #include "game/model/flow/OnlineGame.h"
 #include "game/model/islands/Island.h"
 #include "game/model/players/MyPlayer.h"
+#include "game/model/players/Opponent.h"
 #include "game/model/signals/GameSignals.h"
 #include "game/model/signals/TutorialSignals.h"
 #include "game/model/user/MyUserData.h"
@@ -20,7 +21,6 @@
 #include "ui/table/controls/RankSelectView.h"
 #include "ui/table/tutorial/TutorialHandView.h"
 #include "ui/table/tutorial/TutorialReferee.h"
-#include "game/model/players/Opponent.h"
 
 namespace Skerrow::Game {
 namespace {
