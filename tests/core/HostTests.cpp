@@ -126,6 +126,7 @@ TEST_F(OnHost, ThePluginBridgeRoutesRepliesUntilItIsFull) {
     EXPECT_FALSE(rival);
 
     Reply("[1]");
+    EXPECT_NO_THROW(PluginCallbackBridge::Instance().InvokeCallback(R"({"data":12abc})"));
     for (const std::string& id : {once, once, kept, kept})
         Reply(R"({"callbackId":")" + id + R"(","data":")" + id + "\"}");
     EXPECT_THAT(replies, ElementsAre(once, kept, kept));

@@ -114,6 +114,16 @@ TEST_F(BatcherTest, LosesNothingWhenTheRunnerThrows) {
     EXPECT_EQ(Sent, (std::vector<Jobs>{{1}, {2}, {1}}));
 }
 
+TEST_F(BatcherTest, DrainingEmptiesTheQueueWithoutRunningIt) {
+    Start({100, 1, 2, 0, 0});
+    Queue->Add({1, 2, 3});
+    EXPECT_EQ(Queue->DrainBatches(), (std::vector<Jobs>{{1, 2}, {3}}));
+    Queue->Add({4, 5, 6});
+    Beat.Pump();
+    EXPECT_THAT(Queue->DrainBatches(), IsEmpty()) << "the one batch that may run is in flight";
+    EXPECT_EQ(Sent, (std::vector<Jobs>{{4, 5}}));
+}
+
 TEST(PeriodicJobScheduler, RunsAfterItsDelayAndThenEveryInterval) {
     Testing::ManualClock clock;
     ManualHeartBeat beat;

@@ -103,5 +103,23 @@ TEST(JsonCoroutine, WritesInSlicesOrToTheEnd) {
     EXPECT_THROW(JsonCoroutine::Serialize(FailingAtThree(), whole), Base::InvalidOperationException);
 }
 
+struct FailingMap {
+    using mapped_type = int;
+    auto begin() const { return Entries.begin(); }
+    auto end() const { return Entries.end(); }
+
+    static std::pair<int, int> EntryOf(int number) { return {number, number}; }
+    decltype(FailingAtThree() | std::views::transform(&EntryOf)) Entries{FailingAtThree(), &EntryOf};
+};
+
+TEST(JsonCoroutine, AMapThatFailsIsLeftOpenAndAStepReportsTheError) {
+    const FailingMap map;
+    std::string text;
+    JsonCoroutine::Serializer serializer(map, text);
+    std::string errors;
+    for (StepSequence slices = serializer.Serialize(); slices.MoveNext();) errors += Base::MessageOf(slices.Current());
+    EXPECT_EQ(text + errors, R"({"1":1,"2":2gone)");
+}
+
 }  // namespace
 }  // namespace Korvane::Core::JsonUtil

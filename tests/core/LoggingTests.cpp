@@ -106,6 +106,22 @@ TEST_F(Logging, TheEngineConsoleTakesThePlaceOfStandardOutput) {
     EXPECT_EQ(Config::Current()->GetAppenders("Game", LogLevel::Info), 0b10);
 }
 
+TEST_F(Logging, ABadPatternThrowsOrInSafeModeMatchesNothing) {
+    std::string reported;
+    const auto listening = Engine::Console::OnMessage().Subscribe([&](auto, const auto& text) { reported = text; });
+    EXPECT_THROW(LogConfig(true, LogLevel::Info, "(", {"console"}), Base::ArgumentException);
+    EXPECT_FALSE(LogConfig(true, LogLevel::Info, "(", {"console"}, {}, true).AppliesTo("Game", LogLevel::Trace, {}));
+    EXPECT_THAT(reported, EndsWith(" Default empty log config was created."));
+}
+
+TEST_F(Logging, AConsoleLineHasTheTimeTheLevelAndTheError) {
+    const auto error = std::make_exception_ptr(std::runtime_error("full"));
+    internal::CaptureStdout();
+    ConsoleAppender().WriteMessage(LogLevel::Warn, "Disk", "slow", error, {}, Base::DateTime::UnixEpoch());
+    EXPECT_EQ(internal::GetCapturedStdout(),
+              "1970-01-01 00:00:00+00:00 [Disk] WARN: slow\n  Exception: std::runtime_error: full\n\n");
+}
+
 TEST(LogSampler, KeepsOneDecisionForEachUser) {
     LogSampler sampler(0.25, true);
     EXPECT_FALSE(sampler.IsSampled({}));

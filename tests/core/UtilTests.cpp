@@ -6,6 +6,7 @@
 #include "core/util/CryptoUtil.h"
 #include "core/util/EnumUtils.h"
 #include "core/util/FileUtil.h"
+#include "core/util/ReflectionExtensions.h"
 #include "core/util/ReflectionHelper.h"
 #include "core/util/TimeUtil.h"
 #include "support/base/ManualClock.h"
@@ -85,6 +86,19 @@ TEST(ReflectionHelper, MakesRegisteredTypesAndRemembersMisses) {
     EXPECT_FALSE(TryResolveStaticMethod<int()>("Tests.Late", "Count"));
     RegisterStaticMethod<int()>("Tests.Late", "Count", [] { return 1; });
     EXPECT_FALSE(TryResolveStaticMethod<int()>("Tests.Late", "Count"));
+}
+
+TEST(ReflectionExtensions, DescribesTypes) {
+    using namespace ReflectionExtensions;
+    struct Twice : std::string, Testing::FailedPreconditions {};
+    EXPECT_EQ(GetBaseType(typeid(std::range_error)), &typeid(std::runtime_error));
+    EXPECT_EQ(GetBaseType(typeid(Twice)), &typeid(std::string));
+    EXPECT_EQ(GetBaseType(typeid(Bits)), nullptr);
+    EXPECT_TRUE(IsEnum(typeid(Bits)) && !IsEnum(typeid(int)));
+    EXPECT_TRUE(IsGenericType(typeid(std::vector<int>)) && !IsGenericType(typeid(Twice)));
+    EXPECT_THAT(GetAssembly(typeid(Twice)).string(), EndsWith("core_tests"));
+    EXPECT_EQ(GetMemberType(&Twice::Texts), MemberType::Field);
+    EXPECT_EQ(GetMemberType(&TimeSpan::Ticks), MemberType::Method);
 }
 
 }  // namespace

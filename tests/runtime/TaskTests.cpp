@@ -230,4 +230,35 @@ TEST(AsyncCacheTest, EvictsTheLeastRecentlyUsedAndFetchesWhatIsMissing) {
     EXPECT_EQ(cache->Count(), 1);
 }
 
+Engine::Routine CountFrames(int* frames) {
+    for (; *frames < 2; ++*frames) co_await Engine::NextFrame();
+}
+
+TEST(TaskUtilTest, WithoutAnEngineNothingIsHandedOffAndALaterOneIsStillFound) {
+    int frames = 0;
+    EXPECT_FALSE(TaskUtil::RunEngineCoroutine(CountFrames(&frames)));
+    EXPECT_FALSE(TaskUtil::ToEngineCoroutine(CompletedTask()));
+    EXPECT_TRUE(TaskUtil::Delay(TimeSpan::Zero(), nullptr).IsSucceeded());
+
+    Testing::HostFixture engine;
+    const EngineUtil::EngineThreadDispatcher mainThread;
+    std::optional<Task<>> delay;
+    std::thread([&] { delay = TaskUtil::Delay(TimeSpan::Zero(), nullptr); }).join();
+    EXPECT_FALSE(delay->IsCompleted());
+    engine.StepFrame();
+    EXPECT_TRUE(delay->IsSucceeded());
+}
+
+TEST_F(EngineTaskTest, EveryHandOffFindsItsOperationByName) {
+    int frames = 0;
+    const Task<> pumped = TaskUtil::RunEngineCoroutine(CountFrames(&frames)).value();
+    TaskUtil::PumpEngineCoroutines();
+    EXPECT_EQ(frames, 1);
+    EXPECT_TRUE(TaskUtil::ToEngineCoroutine(pumped));
+    EXPECT_TRUE(TaskUtil::ToEngineCoroutineInternal(pumped));
+    TaskUtil::Cleanup();
+    StepFrames(3);
+    EXPECT_EQ(frames, 1);
+}
+
 }  // namespace

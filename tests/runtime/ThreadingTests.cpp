@@ -119,4 +119,15 @@ TEST(SingleThreadDispatcherTest, BlocksAProducerWhileFull) {
     producer.Wait();
 }
 
+TEST(SingleThreadDispatcherTest, AnActionMayHoldTheLastReferenceToItsDispatcher) {
+    const Base::TaskCompletionSource<> letGo;
+    const Base::TaskCompletionSource<> behind;
+    auto dispatcher = std::make_shared<SingleThreadDispatcher>(2);
+    dispatcher->Invoke([dispatcher, letGo] { letGo.GetTask().Wait(TimeSpan::FromSeconds(30)); });
+    dispatcher->Invoke([behind] { behind.SetResult(); });
+    dispatcher = nullptr;
+    letGo.SetResult();
+    EXPECT_TRUE(behind.GetTask().Wait(TimeSpan::FromSeconds(30)));
+}
+
 }  // namespace

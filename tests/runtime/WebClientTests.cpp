@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "runtime/web/EngineWebRequest.h"
+#include "runtime/web/EngineWebRequestWrapper.h"
 #include "runtime/web/WebErrorTexts.h"
 #include "support/runtime/EchoServer.h"
 #include "support/runtime/ServiceStack.h"
@@ -127,6 +128,24 @@ TEST_F(WebClientTest, NoResultsTextHoldsAToken) {
         EXPECT_THAT(text, HasSubstr("t?identifyToken=&type=A  Payload: "));
     }
     EXPECT_EQ(Server.LastRequest().Target, "/t?identifyToken=SECRET&type=A");
+}
+
+TEST_F(WebClientTest, AStatusIsAlsoFoundInAHeaderOrAnErrorText) {
+    const WebRequestPtr request = Get(Server.Url());
+    const std::tuple<const char*, WebHeaders, int, const char*> cases[] = {
+        {"failed", {{"STATUS", "HTTP/1.1 502 Bad Gateway"}}, 502, "body"},
+        {"failed", {{"STATUS", "404"}}, 404, "body"},
+        {"503: busy", {}, 503, "body"},
+        {"failed", {{"STATUS", "-3"}}, 0, ""},
+    };
+    for (const auto& [error, headers, status, body] : cases) {
+        EngineWebRequestWrapper attempt(Server.Url(), *request, 0, nullptr);
+        attempt.FakeResponse(error, headers, "body");
+        const WebResult result = attempt.GetResult(request);
+        EXPECT_EQ(result.Response()->Status(), status);
+        EXPECT_EQ(result.Response()->Text(), body) << status;
+        EXPECT_EQ(result.IsRetryable(), status > 500) << status;
+    }
 }
 
 TEST(WebErrorTextsTest, GivesTheKindAndWhetherToRetry) {

@@ -29,7 +29,7 @@ public:
     Serializer(const Serializer&) = delete;
     Serializer& operator=(const Serializer&) = delete;
 
-    /// Each step is one slice. A list that fails while it is walked is left open, and a step reports the error.
+    /// Each step is one slice. A container that fails while it is walked is left open, and a step reports the error.
     StepSequence Serialize();
 
 private:
@@ -37,46 +37,46 @@ private:
     StepSequence SerializeValue(const T* value) {
         if constexpr (std::same_as<T, Base::Value>) {
             return std::visit([this](const auto& content) { return this->SerializeValue(&content); }, value->Content());
-        } else if constexpr (Util::MapLike<T>) {
-            return SerializeObject(value);
-        } else if constexpr (Util::SequenceLike<T> && std::ranges::random_access_range<const T>) {
-            return SerializeArray(value);
+        } else if constexpr (Util::MapLike<T> || (Util::SequenceLike<T> && std::ranges::random_access_range<const T>)) {
+            return SerializeContainer(value);
         } else {
             return SerializePlain(value);
         }
     }
 
-    template <class Map>
-    StepSequence SerializeObject(const Map* map) {
-        _writer.BeginObject();
+    template <class Container>
+    StepSequence SerializeContainer(const Container* container) {
+        constexpr bool IsMap = Util::MapLike<Container>;
+        IsMap ? _writer.BeginObject() : _builder.push_back('[');
+        std::exception_ptr walkError;
         bool isFirst = true;
-        for (const auto& entry : *map) {
-            _writer.BeginMember(Util::StringUtil::ToStringInvariant(entry.first), std::exchange(isFirst, false));
-            for (StepSequence steps = SerializeValue(&entry.second); steps.MoveNext();) co_yield steps.Current();
-            co_yield nullptr;
+        bool isWriting = false;
+        try {
+            for (const auto& entry : *container) {
+                isWriting = true;
+                StepSequence steps = BeginEntry<IsMap>(entry, std::exchange(isFirst, false));
+                while (steps.MoveNext()) co_yield steps.Current();
+                isWriting = false;
+                co_yield nullptr;
+            }
+            IsMap ? _writer.EndObject() : _builder.push_back(']');
+        } catch (...) {
+            if (isWriting) throw;
+            walkError = std::current_exception();
         }
-        _writer.EndObject();
+        if (walkError) co_yield walkError;
     }
 
-    template <class List>
-    StepSequence SerializeArray(const List* list) {
-        _builder += '[';
-        for (auto position = std::ranges::begin(*list); position != std::ranges::end(*list); ++position) {
-            std::exception_ptr error;
-            bool isFetched = false;
-            try {
-                const auto& element = *position;
-                isFetched = true;
-                if (position != std::ranges::begin(*list)) _builder += ',';
-                for (StepSequence steps = SerializeValue(&element); steps.MoveNext();) co_yield steps.Current();
-            } catch (...) {
-                if (isFetched) throw;
-                error = std::current_exception();
-            }
-            co_yield error;
-            if (error) co_return;
+    /// Writes what goes before the entry's value, and gives the steps that write the value.
+    template <bool IsMember>
+    StepSequence BeginEntry(const auto& entry, bool isFirst) {
+        if constexpr (IsMember) {
+            _writer.BeginMember(Util::StringUtil::ToStringInvariant(entry.first), isFirst);
+            return SerializeValue(&entry.second);
+        } else {
+            if (!isFirst) _builder += ',';
+            return SerializeValue(&entry);
         }
-        _builder += ']';
     }
 
     template <class T>

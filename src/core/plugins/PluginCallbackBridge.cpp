@@ -21,6 +21,15 @@ std::mutex callbacksMutex;
 // It outlasts any one bridge, so that a late reply never reaches another request's callback.
 std::int64_t callbackIndex = 0;
 
+/// Null when a number or an escape in it is malformed.
+Base::Value ParseReply(std::string_view rawResponse) {
+    try {
+        return JsonUtil::Json::Deserialize(rawResponse);
+    } catch (const Base::Exception&) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 PluginCallbackBridge& PluginCallbackBridge::Instance() {
@@ -38,7 +47,7 @@ std::optional<std::string> PluginCallbackBridge::RegisterPluginCallback(
 
     std::lock_guard lock(callbacksMutex);
     if (bridge._callbacks.size() >= MaxCallbacks) return std::nullopt;
-    const std::string id = std::to_string(++callbackIndex);
+    std::string id = std::to_string(++callbackIndex);
     bridge._callbacks.emplace(id, PluginCallback{std::move(callback), keepRegisteredOnCallback});
     return id;
 }
@@ -63,7 +72,7 @@ bool PluginCallbackBridge::UnregisterCallback(const std::string& callbackId) {
 }
 
 void PluginCallbackBridge::InvokeCallback(std::string_view rawResponse) {
-    const Base::Value response = JsonUtil::Json::Deserialize(rawResponse);
+    const Base::Value response = ParseReply(rawResponse);
     const auto* members = response.As<Base::Dictionary>();
     if (!members) return;
 

@@ -68,7 +68,8 @@ DateTime TimestampToDateTime(double seconds) {
 }
 
 DateTime MillisecondsTimestampToDateTime(double milliseconds) {
-    constexpr auto LongestSpan = static_cast<double>(TimeSpan::Max().Ticks() / TimeSpan::TicksPerMillisecond);
+    constexpr std::int64_t LongestMilliseconds = TimeSpan::Max().Ticks() / TimeSpan::TicksPerMillisecond;
+    constexpr auto LongestSpan = static_cast<double>(LongestMilliseconds);
     if (std::isnan(milliseconds)) throw Base::ArgumentException("A timestamp must be a number.");
     if (!Preconditions::True(milliseconds > -LongestSpan, "timestamp min ms")) return DateTime::Min();
     if (!Preconditions::True(milliseconds < LongestSpan, "timestamp max ms")) return DateTime::Max();

@@ -6,9 +6,7 @@
 #include "base/Format.h"
 #include "base/ThreadPool.h"
 #include "core/results/Preconditions.h"
-#include "engine/scene/World.h"
-#include "runtime/tasks/EngineTaskUtil.h"
-#include "runtime/threading/EngineThreadDispatcher.h"
+#include "runtime/tasks/EngineClasses.h"
 #include "runtime/threading/ImmediateThreadDispatcher.h"
 
 namespace Korvane::Core::Tasks::TaskUtil {
@@ -23,19 +21,18 @@ Util::DispatcherHandle CachedDispatcher() {
     return cachedThreadDispatcher;
 }
 
-Util::DispatcherHandle DefaultDispatcher() {
-    if (const auto mainThread = EngineUtil::EngineThreadDispatcher::Existing()) return mainThread;
-    static const Util::ImmediateThreadDispatcher immediate;
-    return immediate.Handle();
+Util::DispatcherHandle FindEngineDispatcher() {
+    const auto existing = EngineClasses::Find<Util::DispatcherHandle()>(EngineClasses::DispatcherName, "Existing");
+    return existing ? existing() : Util::DispatcherHandle();
 }
 
-void ChooseDispatcher(const Util::ThreadDispatcherBase* given) {
+/// The last resort is not remembered, so that a main thread that starts later is still found.
+Util::DispatcherHandle ChooseDispatcher(const Util::ThreadDispatcherBase* given) {
+    static const Util::ImmediateThreadDispatcher immediate;
+    const Util::DispatcherHandle candidate = given ? given->Handle() : FindEngineDispatcher();
     std::lock_guard lock(stateMutex);
-    if (given) {
-        cachedThreadDispatcher = given->Handle();
-    } else if (!cachedThreadDispatcher) {
-        cachedThreadDispatcher = DefaultDispatcher();
-    }
+    if (given || !cachedThreadDispatcher) cachedThreadDispatcher = candidate;
+    return given || cachedThreadDispatcher ? cachedThreadDispatcher : immediate.Handle();
 }
 
 Base::Task<> StartPoolDelay(Base::TimeSpan delay, const Base::CancellationToken& token) {
@@ -74,17 +71,28 @@ private:
     bool _canceled = false;
 };
 
-bool HasEngine() {
-    return Engine::World::Find() != nullptr;
+/// Calls the operation of that name and signature. Without it, or without an engine, the result is none.
+template <class Signature, class... Args>
+auto HandOffToEngineTaskUtil(std::string_view methodName, Args&&... args) {
+    const auto method = EngineClasses::Find<Signature>(EngineClasses::TaskUtilName, methodName);
+    const bool canCall = method && EngineClasses::IsEngineRunning();
+    if constexpr (std::is_void_v<typename decltype(method)::result_type>) {
+        if (canCall) method(std::forward<Args>(args)...);
+    } else {
+        return canCall ? std::optional(method(std::forward<Args>(args)...)) : std::nullopt;
+    }
 }
+
+/// An operation that turns a task and a time-out into something to wait on.
+template <class Waiting>
+using WaitForTask = std::optional<Waiting>(Base::Task<>, std::optional<Base::TimeSpan>);
 
 }  // namespace
 
 Base::Task<> Delay(Base::TimeSpan delay, const Base::CancellationToken& cancellationToken,
                    Util::ThreadDispatcherBase* threadDispatcher) {
-    ChooseDispatcher(threadDispatcher);
     const Base::TaskCompletionSource<> source;
-    const auto deliver = [source, chosen = CachedDispatcher()](const Base::Task<>& elapsed) {
+    const auto deliver = [source, chosen = ChooseDispatcher(threadDispatcher)](const Base::Task<>& elapsed) {
         // A delay must not come back to life on the successor of a dispatcher that is gone.
         if (!chosen) return;
         const Util::DispatcherHandle latest = CachedDispatcher();
@@ -125,28 +133,26 @@ std::shared_ptr<TaskLock> Detail::ExclusiveLock(const std::string& id) {
 }
 
 void Cleanup() {
-    if (HasEngine()) EngineTaskUtil::Cleanup();
+    HandOffToEngineTaskUtil<void()>("Cleanup");
     std::lock_guard lock(stateMutex);
     exclusiveTasks.clear();
 }
 
 std::optional<Engine::RoutineHandle> ToEngineCoroutine(Base::Task<> task, std::optional<Base::TimeSpan> timeout) {
-    if (!HasEngine()) return std::nullopt;
-    return EngineTaskUtil::ToEngineCoroutine(std::move(task), timeout);
+    return HandOffToEngineTaskUtil<WaitForTask<Engine::RoutineHandle>>("ToEngineCoroutine", std::move(task), timeout);
 }
 
 std::optional<Engine::Routine> ToEngineCoroutineInternal(Base::Task<> task, std::optional<Base::TimeSpan> timeout) {
-    if (!HasEngine()) return std::nullopt;
-    return EngineTaskUtil::ToEngineCoroutineInternal(std::move(task), timeout);
+    return HandOffToEngineTaskUtil<WaitForTask<Engine::Routine>>("ToEngineCoroutineInternal", std::move(task), timeout);
 }
 
 void PumpEngineCoroutines() {
-    if (HasEngine()) EngineTaskUtil::PumpEngineCoroutines();
+    HandOffToEngineTaskUtil<void()>("PumpEngineCoroutines");
 }
 
 std::optional<Base::Task<>> RunEngineCoroutine(Engine::Routine routine) {
-    if (!HasEngine()) return std::nullopt;
-    return EngineTaskUtil::RunEngineCoroutine(std::move(routine));
+    using Run = Base::Task<>(Engine::Routine, const Base::CancellationToken&);
+    return HandOffToEngineTaskUtil<Run>("RunEngineCoroutine", std::move(routine), Base::CancellationToken());
 }
 
 }  // namespace Korvane::Core::Tasks::TaskUtil

@@ -32,6 +32,8 @@ public:
 
     void WaitToFinish() {
         std::unique_lock lock(_mutex);
+        // An action that lets go of the dispatcher's owner gets here, and would wait for itself.
+        if (_threadRunning == std::this_thread::get_id()) return;
         _progress.wait(lock, [this, given = _given] { return _finished >= given; });
     }
 

@@ -26,7 +26,7 @@ bool EngineWebRequestProxy::IsTimedOut() const {
 
 std::string EngineWebRequestProxy::Error() const {
     using enum Engine::HttpFailure;
-    const std::string detail = BlankTokens(_request->Response().Error.value_or(""));
+    std::string detail = BlankTokens(_request->Response().Error.value_or(""));
     switch (_request->Response().Failure) {
         case Offline: return std::string(WebErrorTexts::NoInternet);
         case UnknownHost: return Base::Format("{0} {1}", WebErrorTexts::NoDnsPre, detail);

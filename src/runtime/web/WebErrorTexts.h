@@ -2,29 +2,10 @@
 
 #include <string_view>
 
+#include "runtime/web/NSURLError.h"
 #include "runtime/web/WebResult.h"
 
 namespace Korvane::Core::Net::EngineWebRequestImplementation {
-
-/// The URL-loading codes with which an error text may begin, as far as they decide anything here.
-enum class NSURLError {
-    NSURLErrorUnknown = -1,
-    NSURLErrorCancelled = -999,
-    NSURLErrorBadURL = -1000,
-    NSURLErrorTimedOut = -1001,
-    NSURLErrorUnsupportedURL = -1002,
-    NSURLErrorCannotFindHost = -1003,
-    NSURLErrorCannotConnectToHost = -1004,
-    NSURLErrorNetworkConnectionLost = -1005,
-    NSURLErrorDNSLookupFailed = -1006,
-    NSURLErrorResourceUnavailable = -1008,
-    NSURLErrorNotConnectedToInternet = -1009,
-    NSURLErrorUserCancelledAuthentication = -1012,
-    NSURLErrorUserAuthenticationRequired = -1013,
-    NSURLErrorSecureConnectionFailed = -1200,
-    NSURLErrorClientCertificateRejected = -1205,
-    NSURLErrorDownloadDecodingFailedToComplete = -3007,
-};
 
 /// Reads the error texts of the HTTP layers of all platforms.
 namespace WebErrorTexts {

@@ -3,6 +3,7 @@
 #include "base/Encoding.h"
 #include "core/collections/CollectionsUtil.h"
 #include "core/plugins/PluginCallbackBridge.h"
+#include "runtime/websocket/PageSocket.h"
 
 namespace Korvane::Core::WebSocket {
 namespace {
@@ -42,10 +43,27 @@ WebSocketJavascript::~WebSocketJavascript() {
     Dispose();
 }
 
-void WebSocketJavascript::Connect(const std::string&, const std::vector<std::string>&) {
+void WebSocketJavascript::Connect(const std::string& url, const std::vector<std::string>&) {
     Unregister();
     _reference = PluginCallbackBridge::RegisterPluginCallback(
         Guard([this](const EngineUtil::PluginCallbackResult& result) { PluginCallback(result); }), true);
+    if (_reference) PageSocket::SocketCreate(*_reference, url);
+}
+
+void WebSocketJavascript::Send(const std::string& data) {
+    if (_reference) PageSocket::SocketSendString(*_reference, data);
+}
+
+void WebSocketJavascript::Send(const Bytes& data) {
+    if (_reference) PageSocket::SocketSendBytes(*_reference, data);
+}
+
+void WebSocketJavascript::Close(std::uint16_t code, const std::string& reason) {
+    if (_reference) PageSocket::SocketClose(*_reference, code, reason);
+}
+
+ReadyState WebSocketJavascript::ReadyState() const {
+    return PageSocket::SocketState(_reference.value_or(""));
 }
 
 void WebSocketJavascript::Dispose() {

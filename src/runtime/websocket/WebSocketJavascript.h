@@ -13,16 +13,15 @@ class PluginCallbackResult;
 namespace Korvane::Core::WebSocket {
 
 /// A socket of a hosting web page, whose replies come through the plugin callback bridge.
-/// This build has no page, so nothing goes out and the socket never leaves `Connecting`.
 class WebSocketJavascript final : public WebSocketBase, private Base::Owner {
 public:
     ~WebSocketJavascript() override;
 
     void Connect(const std::string& url, const std::vector<std::string>& protocols) override;
-    void Send(const std::string&) override {}
-    void Send(const Bytes&) override {}
-    void Close(std::uint16_t, const std::string&) override {}
-    WebSocket::ReadyState ReadyState() const override { return WebSocket::ReadyState::Connecting; }
+    void Send(const std::string& data) override;
+    void Send(const Bytes& data) override;
+    void Close(std::uint16_t code, const std::string& reason) override;
+    WebSocket::ReadyState ReadyState() const override;
     void Dispose() override;
 
     /// The id under which the page replies, from `Connect` until `Dispose`.
