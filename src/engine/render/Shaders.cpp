@@ -66,8 +66,8 @@ constexpr const char* FragmentBodies[] = {
     "colour = Picture() * tint;",
     "colour = GlyphCover() * tint;",
     "colour = tint;",
-    "vec4 glyph = vec4(GlyphCover()), other = PictureOrPlain(); colour = Greyed((style.x > 0.0 ? glyph : other) * "
-    "tint);",
+    R"(vec4 glyph = vec4(GlyphCover()), other = PictureOrPlain();
+       colour = Greyed((style.x > 0.0 ? glyph : other) * tint);)",
     "colour = Greyed(PictureOrPlain() * tint); if (colour.a < 0.995) discard; colour.a = 1.0;",
 };
 

@@ -180,7 +180,7 @@ Rect Font::FieldBounds(std::uint32_t glyph) const {
 DistanceField Font::Render(std::uint32_t glyph) const {
     const Rect bounds = FieldBounds(glyph);
     DistanceField field{.Width = Texels(bounds.Width), .Height = Texels(bounds.Height)};
-    field.Texels.resize(static_cast<std::size_t>(field.Width * field.Height));
+    field.Texels.resize(static_cast<std::size_t>(field.Width) * field.Height);
     if (FT_Load_Glyph(_face->Outlines.get(), glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return field;
 
     FT_Outline& outline = _face->Outlines->glyph->outline;

@@ -124,10 +124,14 @@ std::size_t InputField::CaretAfter(Key key) const {
     std::size_t offset = _caret;
     switch (key) {
         case Key::Left:
-            while (offset > 0 && !BeginsCharacter(_content, --offset)) continue;
+            while (offset > 0) {
+                if (BeginsCharacter(_content, --offset)) break;
+            }
             return offset;
         case Key::Right:
-            while (offset < _content.size() && !BeginsCharacter(_content, ++offset)) continue;
+            while (offset < _content.size()) {
+                if (BeginsCharacter(_content, ++offset)) break;
+            }
             return offset;
         case Key::Up: return OffsetNear(CaretPosition() + line);
         case Key::Down: return OffsetNear(CaretPosition() - line);

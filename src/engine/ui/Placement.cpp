@@ -15,8 +15,9 @@ Placement Strip(Anchor edge, Axis axis, float thickness, float offset, Insets in
 }  // namespace
 
 Vector2 Fractions(Anchor anchor) {
-    const int index = static_cast<int>(anchor);
-    return {static_cast<float>(index % 3) / 2, static_cast<float>(index / 3) / 2};
+    const int column = static_cast<int>(anchor) % 3;
+    const int row = static_cast<int>(anchor) / 3;
+    return {static_cast<float>(column) / 2, static_cast<float>(row) / 2};
 }
 
 Placement Placement::PivotAt(Anchor anchor) const {

@@ -63,6 +63,7 @@ void DeliverWindowChange(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MINIMIZED: return host.SetPaused(true);
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: return host.SetPaused(false);
+        default: return;
     }
 }
 
@@ -82,6 +83,7 @@ void DeliverEvent(const SDL_Event& event, SDL_Window& window) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: return DeliverKey(event.key);
         case SDL_TEXTINPUT: return Input::Type(event.text.text);
+        default: return;
     }
 }
 
