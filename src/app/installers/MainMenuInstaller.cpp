@@ -159,7 +159,7 @@ void BindSignals(Engine::Container& menu, const MainMenuScene& views) {
     menu.On<RevengeAmountRefreshSignal>(ui.RevengeView, &RevengeView::OnRevengeAmountRefresh);
     menu.On<TakeRevengeErrorSignal>(ui.MidScreenMessageView, &MidScreenMessageView::OnTakeRevengeError);
     menu.On<ChallengeInvitationErrorToMessageViewSignal>(ui.MidScreenMessageView,
-                                                         &MidScreenMessageView::OnChallengeInvitationError);
+                                                         &MidScreenMessageView::OnUserHasNoEnergyForChallenge);
     menu.On<AttackRaidAnimationInitiatedSignal>(&MainMenuAudioController::OnAttackRaidAnimationInitiated);
     menu.On<UpdatedTosPpAcceptedSignal>(&ITosPpController::UpdatedTosPpAccepted);
     menu.On<TosPpUpdateSignal>(&ITosPpController::UpdateShowTosPp);
@@ -202,6 +202,7 @@ void BindSignals(Engine::Container& menu, const MainMenuScene& views) {
     menu.On<SentFacebookTokenSuccess>(&MenuMessagingController::OnFacebookStatusLoginRequest);
     menu.On<SendChallengeRequestSignal>(&MenuMessagingController::OnChallengeRequest);
     menu.On<SendChallengeCancelRequestSignal>(&MenuMessagingController::OnChallengeCancelRequest);
+    menu.On<MainScreenStateChangeSignal>(hud.RootView, &MainScreenView::OnMainScreenStateChange);
     menu.On<StarGainSignal>(islands.Map, &MapView::OnStarGain);
     menu.On<ConnectionStateChangeSignal>(ui.MerrinsGiftView, &MerrinsGiftView::OnConnectionStateChange);
     menu.On<FacebookStatusSignal>(ui.SettingsView, &SettingsView::FacebookStatus);

@@ -4,6 +4,7 @@
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/kit/Layers.h"
+#include "scenes/shared/RewardIcons.h"
 #include "scenes/shared/SharedViews.h"
 #include "scenes/table/TableSpace.h"
 #include "ui/table/constants/TableConstants.h"
@@ -23,6 +24,12 @@ constexpr float Unit = TableSpace::HoverUnit;
 
 Engine::Transform& AddPoint(GameObject& meter, std::string name, Vector2 point, float depth) {
     return meter.AddChild(std::move(name)).Transform().SetLocalPosition(Engine::WithZ(point * Unit, depth));
+}
+
+std::vector<Engine::Sprite> RewardSprites() {
+    std::vector<Engine::Sprite> sprites;
+    for (const auto& [type, key] : RewardIconKeys) sprites.push_back(GetSprite(key));
+    return sprites;
 }
 
 /// The card, and the same picture over it again as the light that makes it flash.
@@ -93,8 +100,7 @@ SkerrowMeterView& AddMeter(GameObject& table) {
         .CardRenderer = AddCardFace(card),
         .AmountText = amount,
         .RewardSpriteRenderer = reward,
-        .RewardSprites = {GetSprite("icon/coin"), GetSprite("icon/start"), GetSprite("icon/shield"),
-                          GetSprite("icon/attack"), GetSprite("icon/raid"), GetSprite("icon/decor")},
+        .RewardSprites = RewardSprites(),
         .FadingText = AddWorldFadingText(meter, "RewardText", 76 * Unit, 0.6f),
         .FadingTextStartTransform = AddPoint(meter, "RewardTextStart", {-190, -215}, -0.8f),
         .ExplosionParticle = AddStepBurst(meter),

@@ -4,6 +4,7 @@
 #include "ui/meta/IslandsFixture.h"
 #include "ui/meta/map/IslandPhotoBooth.h"
 #include "ui/meta/map/MapElementView.h"
+#include "ui/meta/themes/IslandThemeViewData.h"
 #include "ui/meta/themes/MainScreenThemeApplier.h"
 
 namespace Skerrow::Game::Views {
@@ -92,6 +93,30 @@ TEST_F(CarouselTest, AThemeThatIsLeftWhileItLoadsLeavesNothingBehind) {
     StepSeconds(0.5);
     EXPECT_TRUE(Find("Sun") && Find("Dust"));
     EXPECT_EQ(SpriteOf("AnimatedSky/1"), GetSprite("theme/6/animation-0"));
+}
+
+TEST_F(CarouselTest, AThemeWithMorePicturesThanTheSkyHasImagesGetsMore) {
+    StartOnIsland(0);
+    IslandThemeViewData crowded;
+    crowded.AnimatedSpriteKeys.assign(7, "icon/coin");
+    crowded.AnimatedSpriteKeys.emplace_back("icon/star");
+    Engine::Assets::Register("IslandThemeViewData8", crowded);
+
+    Resolve<MainScreenThemeApplier>().ApplyTheme(Island(100, 8, 1, 3), Resolve<MyUserData>());
+    WaitUntil([&] { return Find("AnimatedSky/8") != nullptr; }, 2);
+    EXPECT_EQ(SpriteOf("AnimatedSky/7"), GetSprite("icon/coin"));
+    EXPECT_EQ(SpriteOf("AnimatedSky/8"), GetSprite("icon/star"));
+}
+
+TEST_F(CarouselTest, TheSecondCometIsSeenOnlyInFlightOnEveryPass) {
+    StartOnIsland(16);
+    const auto& comet = Get("AnimatedSky/5").GetComponent<Engine::SpriteRenderer>();
+    for (int pass = 0; pass < 2; ++pass) {
+        WaitUntil([&] { return comet.Transform().Position().Z > 0; }, 8);
+        EXPECT_EQ(comet.Color().A, 1);
+        WaitUntil([&] { return comet.Transform().Position().Z < 0; }, 8);
+        EXPECT_EQ(comet.Color().A, 0);
+    }
 }
 
 TEST_F(CarouselTest, TheMapShowsSevenPhotographsAndGreysThoseOutOfReach) {

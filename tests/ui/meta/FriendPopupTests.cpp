@@ -72,7 +72,7 @@ TEST_F(FriendPopupTest, APendingChallengeHoldsTheLeaderboardUntilItIsCancelled) 
     TapAndSettle("Leaderboard/CancelChallenge");
     EXPECT_EQ(Buttons(), "SSSP");
     Tap("Leaderboard/Tab1");
-    EXPECT_TRUE(Shows("COMING SOON"));
+    EXPECT_TRUE(Shows("FULL RANKING COMING SOON"));
     PressKey(Engine::Key::Escape);
     Settle();
     EXPECT_FALSE(Find("Leaderboard"));

@@ -60,6 +60,22 @@ TEST_F(NewIslandTest, AFinishedIslandIsCelebratedBeforeTheRowMovesOn) {
     WaitUntil([&] { return Player().Islands.back()[3] == 1; });
 }
 
+TEST_F(NewIslandTest, AnIslandThatIsFinishedBehindTheMapLeavesTheMapAlone) {
+    StartOnIsland(0, {1, 1});
+    Server().SetLink(PlayerId(), LocalServer::Link::Silent);
+    Buy(2);
+    Tap("MapButton");
+    Server().SetLink(PlayerId(), LocalServer::Link::Normal);
+    WaitUntil([&] { return Carousel().IslandCount() == 2; });
+    EXPECT_EQ(State(), Map);
+    EXPECT_EQ(Carousel().CurrentIndex(), 2);
+
+    Carousel().SetCurrentIndex(1);
+    StepSeconds(4);
+    EXPECT_TRUE(FindText("ROBIN'S WORLD\nISLAND 2") && Find("BuildSign"));
+    ExpectThatPlayWorks();
+}
+
 TEST_F(NewIslandTest, AFinishedThemeLeadsThroughItsStatesToOneClaim) {
     FinishTheme();
     const auto& changes = Record<MainScreenStateChangeSignal>();

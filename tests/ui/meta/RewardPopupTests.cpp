@@ -114,6 +114,23 @@ TEST_F(RewardPopupTest, ALossIsAcknowledgedByATapOutsideWithoutARequest) {
     EXPECT_FALSE(Resolve<RewardsData>().GetFirstReward());
 }
 
+TEST_F(RewardPopupTest, EscapeClosesALossButLeavesAReward) {
+    StartWithReward({Occasion::Raid, {{Prize::Coin, 100}}});
+    const auto& confirmations = Record<RewardClaimConfirmedSignal>();
+    PressKey(Engine::Key::Escape);
+    Settle();
+    EXPECT_TRUE(Find("Collect"));
+    EXPECT_TRUE(confirmations.empty());
+
+    const auto loss = std::make_shared<PendingReward>(PendingRewardType::GameEnd, true);
+    loss->Entries = {{RewardEntryType::Coin, 100}};
+    Resolve<CollectView>().Show(loss);
+    PressKey(Engine::Key::Escape);
+    Settle();
+    EXPECT_FALSE(Find("Collect"));
+    EXPECT_EQ(confirmations.size(), 1u);
+}
+
 TEST_F(RewardPopupTest, AnUnansweredClaimCanBeRepeatedAfterASecond) {
     StartWithReward({Occasion::Raid, {{Prize::Coin, 100}}});
     const auto& requests = Record<RewardClaimRequestSignal>();

@@ -142,7 +142,7 @@ TEST_F(SettingsPopupTest, TheOptOutPageOpensOnlyWithAPin) {
         Settle();
     };
 
-    Script().HttpFailures.push_back({.PathPart = "in", .Status = 400});
+    Script().HttpFailures.push_back({.PathPart = "/pin", .Status = 400});
     optOut();
     EXPECT_TRUE(OpenedUrls.empty());
 
@@ -156,6 +156,22 @@ TEST_F(SettingsPopupTest, TheOptOutPageOpensOnlyWithAPin) {
     EXPECT_EQ(TextOf("LegalPanel/OptOut"), "ENABLE LIMITED DATA SHARING");
     Resolve<CCPAData>().SetState(CCPAState::DontShow);
     EXPECT_FALSE(Find("LegalPanel/OptOut"));
+}
+
+TEST_F(SettingsPopupTest, NeitherAppIdNorPinCanChangeWhereTheOptOutLinkLeads) {
+    OpenSettings();
+    TapAndSettle("Settings/Legal");
+    const std::string kid = Base::ToString(Resolve<IKorvanePackageProvider>().Kid());
+    Resolve<DeploymentSettings>().ServiceAppIds = {.Production = "7/x?y", .Development = "7/x?y"};
+    Script().HttpFailures.push_back(
+        {.PathPart = "/pin",
+         .Status = 200,
+         .Body = R"({"status_code": 0, "data": {"app_id": 7, "pin": "1 2&to=3#4", "player_id": )" + kid + "}}"});
+
+    Tap("LegalPanel/OptOut");
+    WaitUntil([&] { return !OpenedUrls.empty(); }, 5);
+    EXPECT_THAT(OpenedUrls, ElementsAre(Resolve<CCPAData>().Url + "app/7%2Fx%3Fy/player/" + kid +
+                                        "/ccpa?playerPin=1%202%26to%3D3%234"));
 }
 
 TEST_F(SettingsPopupTest, TheSideMenuCanBeHiddenWhileItSlidesIn) {

@@ -91,7 +91,7 @@ TEST_F(TextTest, ANewMessageTakesThePlaceAndTheFullTimeOfTheLast) {
 TEST_F(TextTest, TagsInAPlayersNameAreShownAsTheyAre) {
     ChallengeInvitationErrorToMessageViewSignal signal;
     signal.UserData.SetName("<size=900>BO");
-    AddLabelled<MidScreenMessageView>().OnChallengeInvitationError(signal);
+    AddLabelled<MidScreenMessageView>().OnUserHasNoEnergyForChallenge(signal);
     StepSeconds(0.5);
     EXPECT_THAT(VisibleTexts(), testing::ElementsAre("<size=900>BO IS UNAVAILABLE"));
 }

@@ -179,7 +179,8 @@ Hud BuildHud(Parent parent) {
     Engine::GameObject& play = Ui::AddRect(parent, "Play").Object();
     MainScreenStartView& starts = AddStartMeter(play, targets);
 
-    return {.StatusView = status,
+    return {.RootView = parent.Object.AddComponent<MainScreenView>(),
+            .StatusView = status,
             .BottomView = bottom,
             .StartView = starts,
             .PlayButtonView = AddPlayButton(play, starts),

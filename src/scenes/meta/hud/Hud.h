@@ -6,12 +6,14 @@
 #include "ui/meta/hud/MainScreenStartView.h"
 #include "ui/meta/hud/MainScreenStatusView.h"
 #include "ui/meta/hud/MainScreenTooltipView.h"
+#include "ui/meta/hud/MainScreenView.h"
 #include "ui/meta/state/RewardTargetsData.h"
 
 namespace Skerrow::Game::Scenes {
 
 /// What lies over the islands: counters and panel buttons at the top, and the ways to play at the bottom.
 struct Hud {
+    Views::MainScreenView& RootView;
     Views::MainScreenStatusView& StatusView;
     Views::MainScreenBottomView& BottomView;
     Views::MainScreenStartView& StartView;

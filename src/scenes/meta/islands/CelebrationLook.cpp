@@ -6,6 +6,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/meta/islands/Bursts.h"
 #include "scenes/meta/islands/Props.h"
+#include "scenes/shared/RewardIcons.h"
 
 namespace Skerrow::Game::Scenes {
 namespace {
@@ -182,15 +183,6 @@ GiftBoxView& AddGiftBox(GameObject& parent) {
                                           AddEmitter(art, "Confetti", confetti, Effects + 4, {0, 170}));
 }
 
-constexpr std::array<std::pair<RewardEntryType, std::string_view>, 6> ItemPictures{{
-    {RewardEntryType::Coin, "icon/coin"},
-    {RewardEntryType::Start, "icon/start"},
-    {RewardEntryType::Defence, "icon/shield"},
-    {RewardEntryType::Attack, "icon/attack"},
-    {RewardEntryType::Raid, "icon/raid"},
-    {RewardEntryType::Decor, "icon/decor"},
-}};
-
 GiftCardView& AddGiftCard(GameObject& parent) {
     constexpr int Order = Effects + 10;
     constexpr float HalfTurned = 0.55f;
@@ -208,7 +200,7 @@ GiftCardView& AddGiftCard(GameObject& parent) {
     Transform& leaving = AddPivot(rise, "Items");
     leaving.Object().SetLayer(OverlayLayer());
     std::map<RewardEntryType, Handle<Transform>> items;
-    for (const auto& [type, key] : ItemPictures) {
+    for (const auto& [type, key] : RewardIconKeys) {
         Transform& holder = type == RewardEntryType::Coin ? face.Pivot : leaving;
         const int order = type == RewardEntryType::Coin ? Order + 2 : SortingOrder::OverCanvas;
         items[type] = AddProp(holder, Base::EnumName(type), key, order).At({0, 36}).Zoomed(1.25f).Pivot;

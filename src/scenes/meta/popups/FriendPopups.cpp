@@ -24,7 +24,7 @@ void AddBoard(Parent column, LeaderboardView::Look& look) {
     look.List = AddList(board, Place::Fill({0, TabHeight, 0, 0}));
 
     look.ComingSoonText =
-        AddHeading(*look.List, "ComingSoon", "icon/hammer", "COMING SOON").Transform().Parent()->Object();
+        AddHeading(*look.List, "ComingSoon", "icon/hammer", "FULL RANKING COMING SOON").Transform().Parent()->Object();
     look.OnlineFriendCountText = AddHeading(*look.List, "OnlineCount", "main/online", "");
     look.OnlineCountArea = look.OnlineFriendCountText->Transform().Parent()->Object();
     look.SeparatorArea = AddHeading(*look.List, "Separator", "icon/trophy", "RANKING").Transform().Parent()->Object();

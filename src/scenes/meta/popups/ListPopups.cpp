@@ -12,7 +12,8 @@ namespace {
 using namespace Views;
 
 constexpr Engine::Vector2 PopupSize{980, 1400};
-constexpr float RowHeight = 176;
+/// Neither list holds a whole number of rows, so the cut one shows that there are more.
+constexpr float RowHeight = 186;
 
 /// The picture, the story and the line under it, which leave `reserved` free on the right.
 struct Report {

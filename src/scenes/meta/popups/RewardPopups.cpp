@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "base/Format.h"
+#include "engine/assets/Assets.h"
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/tween/Tweens.h"
 #include "scenes/meta/popups/PopupParts.h"
+#include "scenes/shared/RewardIcons.h"
 #include "ui/meta/collect/CollectCardView.h"
 #include "ui/meta/collect/CollectEntryView.h"
 #include "ui/toolkit/widgets/ButtonInformer.h"
@@ -14,26 +16,20 @@ namespace Skerrow::Game::Scenes {
 namespace {
 
 using namespace Views;
+using Engine::Assets::GetSprite;
 
 constexpr Engine::Vector2 CardSize{211, 296};
 /// Above the middle, to leave room for the winner's cards.
 constexpr float CollectPopupY = 160;
 
-Engine::Sprite SpriteOf(const char* key) {
-    return Ui::Picture(key).Sprite;
-}
-
 IconSet<RewardEntryType> RewardIcons() {
-    return {{{RewardEntryType::Coin, SpriteOf("icon/coin")},
-             {RewardEntryType::Start, SpriteOf("icon/start")},
-             {RewardEntryType::Defence, SpriteOf("icon/shield")},
-             {RewardEntryType::Attack, SpriteOf("icon/attack")},
-             {RewardEntryType::Raid, SpriteOf("icon/raid")},
-             {RewardEntryType::Decor, SpriteOf("icon/decor")}}};
+    IconSet<RewardEntryType> icons;
+    for (const auto& [type, key] : RewardIconKeys) icons.Sprites[type] = GetSprite(key);
+    return icons;
 }
 
 Engine::GameObject& AddStars(Engine::GameObject& card) {
-    const Engine::ParticleSettings twinkling{.Pictures = {SpriteOf("fx/sparkle")},
+    const Engine::ParticleSettings twinkling{.Pictures = {GetSprite("fx/sparkle")},
                                              .Colors = {Engine::Color::White, Palette::Gold},
                                              .Looping = true,
                                              .Rate = 4,
@@ -59,7 +55,7 @@ CollectCardView& AddCard(Parent parent, std::string name, Engine::Vector2 offset
         .Body = body.Transform(),
         .Card = card,
         .Back = card.Sprite(),
-        .Face = SpriteOf("main/gift-card-face"),
+        .Face = GetSprite("main/gift-card-face"),
         .Content = content.Transform(),
         .Icon = Ui::AddIcon(content, "Icon", {}, Place::Center({124, 124}, {0, 32})),
         .Icons = RewardIcons(),
@@ -132,8 +128,8 @@ CollectView& AddCollectView(Parent parent, Engine::RectTransform& flightLayer) {
         .CloseButton = Kit::AddCloseButton(frame.Root),
         .Title = frame.Title,
         .TitleImage = ribbon,
-        .WinTitle = {SpriteOf("ui/ribbon-gold"), TextStyles::Label},
-        .LoseTitle = {SpriteOf("ui/ribbon-warn"), TextStyles::Outlined(Palette::Paper)},
+        .WinTitle = {GetSprite("ui/ribbon-gold"), TextStyles::Label},
+        .LoseTitle = {GetSprite("ui/ribbon-warn"), TextStyles::Outlined(Palette::Paper)},
         .Glory = AddGlory(holder, frame.Popup),
         .WinnerBonusPanel = AddWinnerBonusPanel(frame.Root, flightLayer),
         .FlightLayer = flightLayer.Transform(),

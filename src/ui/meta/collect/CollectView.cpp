@@ -54,6 +54,11 @@ void CollectView::Initialize(Engine::SignalBus& signalBus, RewardsData& rewardsD
          {&_look.ClaimButton->OnClick, &_look.CloseButton->OnClick, &_offClickDetector.OnOffClick}) {
         Follow(*press, [this] { OnClaimPressed(); });
     }
+
+    // Only a loss can be closed; a reward stays until it is claimed.
+    _look.Popup->SetBackAction([this] {
+        if (_lastShownReward->Type == PendingRewardType::GameEnd) AcknowledgeLoss();
+    });
 }
 
 void CollectView::ShowIfSuitable() {

@@ -53,9 +53,17 @@ std::vector<Engine::TweenHandle> SpaceThemeAnimation::PlayAnimations() {
 Engine::TweenHandle SpaceThemeAnimation::FlyComets(Engine::SpriteRenderer& first, Engine::SpriteRenderer& second) {
     first.SetColor(Engine::Color::FromBytes(253, 146, 80)).Transform().SetPosition({-7.2f, 5, -3.3f});
     second.SetColor(Engine::Color::FromBytes(81, 186, 253)).Transform().SetPosition({-10, 0, -4});
+
+    // A wide window shows the place where the second one waits for its turn.
+    constexpr float SecondStart = 1.5f;
+    const auto showSecond = [&second](bool shown) {
+        return [comet = Engine::Handle(second), shown] { comet->SetColor(comet->Color().WithAlpha(shown ? 1 : 0)); };
+    };
     _cometsAnim = Engine::Sequence()
+                      .InsertCallback(0, showSecond(false))
+                      .InsertCallback(SecondStart, showSecond(true))
                       .Insert(0, Glide(first.Transform(), {-9.3f, 2.8f, 5.55f}, 3))
-                      .Insert(1.5f, Glide(second.Transform(), {-12, -1.5f, 4.5f}, 4))
+                      .Insert(SecondStart, Glide(second.Transform(), {-12, -1.5f, 4.5f}, 4))
                       .LoopForever()
                       .OnLoop([this] { _cometsAnim.SetTimeScale(Base::Random::Range(1.0f, 2.0f)); })
                       .Start(*this);

@@ -62,7 +62,9 @@ void NewIslandUnlockView::Initialize(MainScreenIslandsView& carousel, MyUserData
 
 void NewIslandUnlockView::OnCurrentIslandChanged(const PlayerCurrentIslandChangedSignal& signal) {
     if (!signal.OldIsland || !signal.NewIsland || signal.NewIsland->IslandNo == 1) return;
-    if (_carousel->CurrentIndex() + 1 == _carousel->IslandCount()) return;
+
+    // A player who has moved on, to the new island or to the map behind it, would see nothing of the celebration.
+    if (_carousel->CurrentIndex() + 1 >= _carousel->IslandCount()) return;
 
     const auto moveOn = [this] {
         _carousel->SetCurrentIndex(_carousel->IslandCount() - 1);

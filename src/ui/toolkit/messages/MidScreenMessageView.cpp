@@ -57,7 +57,7 @@ void MidScreenMessageView::OnTakeRevengeError(const TakeRevengeErrorSignal& sign
     Show(signal.Message);
 }
 
-void MidScreenMessageView::OnChallengeInvitationError(const ChallengeInvitationErrorToMessageViewSignal& signal) {
+void MidScreenMessageView::OnUserHasNoEnergyForChallenge(const ChallengeInvitationErrorToMessageViewSignal& signal) {
     if (signal.FailReason != ChallengeFailReason::LowEnergy) return;
     Show(Engine::RichText::Literal(signal.UserData.Name()) + " IS UNAVAILABLE");
 }

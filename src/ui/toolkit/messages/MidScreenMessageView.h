@@ -32,7 +32,7 @@ public:
     void OnInvalidMove();
     void OnNoSuitableIslandsFound();
     void OnTakeRevengeError(const TakeRevengeErrorSignal& signal);
-    void OnChallengeInvitationError(const ChallengeInvitationErrorToMessageViewSignal& signal);
+    void OnUserHasNoEnergyForChallenge(const ChallengeInvitationErrorToMessageViewSignal& signal);
 
 private:
     void OnStart() override;
