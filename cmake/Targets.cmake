@@ -35,10 +35,14 @@ function(skerrow_layer name)
     target_precompile_headers(skerrow_${name} REUSE_FROM skerrow_common_headers)
 endfunction()
 
-# skerrow_tests(LABEL FOLDERS ... USES layers... [LIBRARIES ...] [THREADS] [ASSETS]) makes the program LABEL_tests.
+# skerrow_tests(LABEL FOLDERS ... USES layers... [LIBRARIES ...] [THREADS] [ASSETS] [TIMEOUT seconds]) makes the program
+# LABEL_tests. TIMEOUT is for each test, and only there to end one that hangs.
 # THREADS marks tests that also run under the thread sanitizer, and ASSETS those that need the baked assets.
 function(skerrow_tests label)
-    cmake_parse_arguments(PARSE_ARGV 1 tests "THREADS;ASSETS" "" "FOLDERS;USES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 tests "THREADS;ASSETS" "TIMEOUT" "FOLDERS;USES;LIBRARIES")
+    if(NOT tests_TIMEOUT)
+        set(tests_TIMEOUT 300)
+    endif()
     skerrow_find_sources(sources ${tests_FOLDERS})
     if(NOT sources)
         return()
@@ -51,7 +55,7 @@ function(skerrow_tests label)
         add_dependencies(${label}_tests skerrow_assets)
     endif()
     gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         TEST_PREFIX "${label}." TEST_LIST ${label}_names PROPERTIES TIMEOUT 300)
+                         TEST_PREFIX "${label}." TEST_LIST ${label}_names PROPERTIES TIMEOUT ${tests_TIMEOUT})
 
     # Discovery cannot pass a list as a property, so the labels are set by a script that CTest reads after it.
     set(labels ${label})

@@ -91,6 +91,33 @@ TEST_F(Delivery, AnUrgentRecordIsResentUnderOneStamp) {
     EXPECT_FALSE(Flush());
 }
 
+TEST_F(Delivery, AnUrgentRecordOutOfRetriesArrivesInTheNextRun) {
+    OpenLoggedIn();
+    Server.Always({.Status = 503});
+    Service().LogLevel({7});
+    FlushAll();
+    const std::vector<SentRecord> attempts = TakeRecords();
+    ASSERT_THAT(attempts, SizeIs(6));
+    ExpectDrops(1, Cause::MaxRetriesReached);
+
+    Server.Always({.Body = AllTaken});
+    Reopen();
+    Service().InitializeAppLoadId();
+    FlushAll();
+    EXPECT_THAT(TakeRecords(), testing::Contains(Field(&SentRecord::Stamp, attempts[0].Stamp)).Times(1));
+}
+
+TEST_F(Delivery, ARecordThatReachesNoServerIsKept) {
+    OpenLoggedIn();
+    Stack->WebClient.RewriteHook = [](Core::Net::WebRequestBase& request) { request.SetUrl("http://127.0.0.1:1/"); };
+    LogCounts(1, 1);
+    Flush();
+    EXPECT_THAT(Flushes, ElementsAre(false));
+
+    Stack->WebClient.RewriteHook = nullptr;
+    EXPECT_THAT(CountsOfTheNextRun(), ElementsAre(1));
+}
+
 TEST_F(Delivery, AFailedNormalRecordOutlastsLaterSendsAndArrivesInTheNextRun) {
     OpenLoggedIn();
     for (const Testing::HttpReply& failure : {Testing::HttpReply{.Status = 503}, {.Dropped = true}}) {

@@ -51,7 +51,7 @@ struct FileQueue : Queue {
     FileQueue() { fs::create_directories(Jobs); }
 
     std::unique_ptr<FileJobStorage<std::string>> Make() {
-        auto storage = std::make_unique<FileJobStorage<std::string>>(Main, "jobs", Folder.Path(), "Q", Settings,
+        auto storage = std::make_unique<FileJobStorage<std::string>>(Main, "jobs", Folder.Path(), FileName, Settings,
                                                                      std::make_shared<WordSerializer>());
         Follow(*storage);
         return storage;
@@ -72,13 +72,14 @@ struct FileQueue : Queue {
         } while (Main.HasQueuedActions());
     }
 
-    std::optional<std::string> Content(const char* name) {
+    std::optional<std::string> Content(const std::string& name) {
         Settle();
         return Base::ReadFile(Jobs / name);
     }
 
     Testing::TempFolder Folder;
     const fs::path Jobs = Folder.Path() / "jobs";
+    std::string FileName = "Q";
     Core::Util::ManualThreadDispatcher Main{true};
 };
 
@@ -152,6 +153,17 @@ TEST_F(FileQueue, AnOldFileStaysUntilItsJobsCouldBeStoredAgain) {
     Open();
     EXPECT_THAT(Loaded, ElementsAre("a"));
     EXPECT_EQ(Content("Q0.txt"), "a,w\n");
+}
+
+TEST_F(FileQueue, AnOldFileThatCannotBeSetAsideOutlastsTheBatchOfItsNumber) {
+    FileName = std::string(248, 'Q');  // The name that it would be given is too long for the file system.
+    Base::OutputFile(Jobs / (FileName + "0.txt"), Base::OutputFile::Mode::Truncate).Write("old,w\n");
+    const auto storage = Open();
+    const StoredLine owed = storage->Store("new");
+    storage->EndBatch(storage->BeginBatch(), {owed});
+
+    EXPECT_EQ(Content(FileName + "0.txt"), "old,w\n");
+    EXPECT_EQ(Content(FileName + "1.txt"), "new,w\n");
 }
 
 struct PreferenceQueue : Queue {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <numeric>
+#include <thread>
 
 #include "base/ThreadPool.h"
 #include "core/collections/CollectionsUtil.h"
@@ -59,10 +60,12 @@ void TrackingFixture::LogCounts(int first, int last) {
 }
 
 void TrackingFixture::Pump(const std::function<bool()>& isDone) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!isDone()) {
-        if (std::chrono::steady_clock::now() > deadline) throw Base::TimeoutException("It never happened.");
+    // Counted in rounds rather than seconds, so that a busy machine is given more time.
+    constexpr int MostRounds = 10'000;
+    for (int round = 0; !isDone(); ++round) {
+        if (round == MostRounds) throw Base::TimeoutException("It never happened.");
         Host().Http().WaitForActivity(5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         StepFrame(0);
     }
 }

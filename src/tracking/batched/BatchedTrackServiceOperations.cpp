@@ -25,6 +25,10 @@ Base::Task<TResult> Refused() {
     return Answers::Failure<TResult>(Answers::PreconditionFailed, TrackCallDroppedCause::PreconditionFailed);
 }
 
+Base::Task<Result<TrackEventError>> EventAnswer(bool isAccepted) {
+    return isAccepted ? Base::TaskFromResult(Result<TrackEventError>::Success()) : Refused<Result<TrackEventError>>();
+}
+
 /// These kinds say who takes part in members of their own.
 bool TakesPlayerId(const TrackApi& api) {
     return api != TrackApi::LogSocial && api.DirectGate != TrackApi::Gate::UserAuth;
@@ -81,16 +85,14 @@ Base::Task<LogBatchOutcome> BatchedTrackService::LogBatch(const TrackCallList& t
 }
 
 Base::Task<Result<TrackEventError>> BatchedTrackService::LogEvent(const TrackEventPtr& trackEvent) {
-    return Answer([&] {
-        if (!AddTrackEvent(trackEvent.get())) return Refused<Result<TrackEventError>>();
-        return Base::TaskFromResult(Result<TrackEventError>::Success());
-    });
+    return Answer([&] { return EventAnswer(AddTrackEvent(trackEvent.get())); });
 }
 
 Base::Task<LogEventsOutcome> BatchedTrackService::LogEvents(const TrackEventList& trackEvents) {
     return Answer([&] {
         std::vector<Result<TrackEventError>> results;
-        for (const TrackEventPtr& event : trackEvents) results.push_back(LogEvent(event).Result());
+        for (const TrackEventPtr& event : trackEvents)
+            results.push_back(EventAnswer(AddTrackEvent(event.get())).Result());
         return Base::TaskFromResult(LogEventsOutcome::Success(LogEventsResult::Success(std::move(results))));
     });
 }

@@ -1,5 +1,6 @@
 #include "tracking/batched/RecordLedger.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/jobs/BatcherTypes.h"

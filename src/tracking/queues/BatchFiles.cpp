@@ -70,6 +70,7 @@ void BatchFiles::Open(int batchId) {
     _file.reset();
     _openedPath.reset();
     _hasUntoldFullDisk = false;
+    if (!Claim(batchId)) return;
 
     std::error_code error;
     fs::create_directories(_folder, error);
@@ -83,6 +84,17 @@ void BatchFiles::Open(int batchId) {
     _openedPath = _file->Path();
     const std::uintmax_t size = fs::file_size(*_openedPath, error);
     _size = error ? 0 : size;
+}
+
+bool BatchFiles::Claim(int batchId) {
+    if (_claimedBatches.contains(batchId)) return true;
+
+    // An earlier run's file is still here if the folder could not be listed, or the file not renamed.
+    std::error_code error;
+    const fs::path file = PathOf(batchId);
+    if (fs::is_regular_file(file, error) && !SetAside(file)) return false;
+    _claimedBatches.insert(batchId);
+    return true;
 }
 
 BatchFiles::WriteOutcome BatchFiles::Append(std::span<const StoredLine> lines) {
@@ -108,7 +120,7 @@ void BatchFiles::Write(std::span<const StoredLine> lines) {
 }
 
 void BatchFiles::Delete(int batchId) const {
-    Delete(PathOf(batchId));
+    if (_claimedBatches.contains(batchId)) Delete(PathOf(batchId));
 }
 
 void BatchFiles::Delete(const fs::path& file) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ public:
     /// The last `limit` whole lines; none if the file cannot be read.
     static std::optional<std::deque<std::string>> ReadLines(const std::filesystem::path& file, std::size_t limit);
 
-    /// Makes the batch the current one. Whatever its file still holds stays in it.
+    /// Makes the batch the current one. Whatever its file still holds stays in it. A file of an earlier run that cannot
+    /// be set aside is neither written to nor deleted, so its batch is disabled.
     void Open(int batchId);
 
     /// All of the lines or none. After a failure the batch takes no more; a full disk is told only once.
@@ -44,10 +46,12 @@ public:
 private:
     std::filesystem::path PathOf(int batchId) const;
     std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) const;
+    bool Claim(int batchId);
     void Write(std::span<const StoredLine> lines);
 
     const std::filesystem::path _folder;
     const std::string _fileName;
+    std::set<int> _claimedBatches;  // Those whose files hold nothing but what this run wrote.
     std::optional<std::filesystem::path> _openedPath;
     std::optional<Base::OutputFile> _file;  // None while the batch is disabled.
     std::uintmax_t _size = 0;

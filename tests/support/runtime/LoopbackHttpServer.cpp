@@ -18,6 +18,7 @@ public:
         };
         _http.Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
         _http.set_keep_alive_max_count(1);  // An idle connection would delay the end of the test.
+        _http.set_read_timeout(60);         // On a busy machine a client may stall between its headers and its body.
         Port = _http.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _http.listen_after_bind(); });
         while (!_http.is_running()) std::this_thread::yield();
