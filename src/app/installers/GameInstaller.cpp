@@ -186,6 +186,7 @@ void BindSignals(Container& game, const GameScene& views) {
     game.On<ReconnectSignal>(&PutDownCardsView::OnReconnect);
     game.On<ReconnectSignal>(&DeckInfoView::OnReconnect);
     game.On<GameOverSignal>(&PileCardInfoView::OnGameOver);
+    game.On<GameOverSignal>(&TimerController::OnGameOver);
     game.On<ForceEndGameSignal>(&GameMessagingController::OnForceEndGame);
     game.On<InitialCardDrawSignal>(&DeckInfoView::DecreaseInitial);
 }

@@ -19,22 +19,23 @@ constexpr std::array<const char*, ChatView::PictureAmount> EmojiKeys{"table/emoj
 constexpr Engine::Color MyColor = Engine::Color::FromHex(0xBFE2FF);
 constexpr Engine::Color OpponentColor = Engine::Color::FromHex(0xFFE0BD);
 
-enum class Opening { UpRight, DownLeft };
+enum class Speaker { Me, Opponent };
 
-/// The placement is that of the tail's tip, from which the balloon grows.
-ChatView::Side AddSide(Parent parent, std::string name, const Placement& tip, Opening opening) {
-    constexpr Vector2 TipToCorner{-38, 30};
-    const float sign = opening == Opening::UpRight ? 1 : -1;
-    const Anchor corner = opening == Opening::UpRight ? Anchor::BottomLeft : Anchor::TopRight;
+/// The placement is that of the tail's tip. The balloon hangs from there, where it covers none of the controls.
+ChatView::Side AddSide(Parent parent, std::string name, const Placement& tip, Speaker speaker) {
+    constexpr Vector2 TipToCorner{-38, -30};
+    const bool isMine = speaker == Speaker::Me;
+    const Vector2 mirror{isMine ? 1.0f : -1.0f, 1};
+    const Anchor corner = isMine ? Anchor::TopLeft : Anchor::TopRight;
 
     Engine::RectTransform& balloon = Ui::AddRect(parent, std::move(name), tip);
     balloon.Transform().SetLocalScale(Engine::Vector3::Zero);
-    Engine::RectTransform& area = Ui::AddRect(balloon, "Area", Place::At(corner, TipToCorner * sign, {300, 100}));
+    Engine::RectTransform& area = Ui::AddRect(balloon, "Area", Place::At(corner, TipToCorner * mirror, {300, 100}));
 
-    const Engine::Insets withTail = sign > 0 ? Engine::Insets{0, 0, 0, -32} : Engine::Insets{0, -32, 0, 0};
+    const Engine::Insets withTail{0, -32, 0, 0};
     Engine::Image& shape = Ui::AddImage(area, "Shape", "table/chat-balloon", Place::Fill(withTail));
-    shape.SetColor(opening == Opening::UpRight ? MyColor : OpponentColor);
-    shape.SetBlocksPointer(false).Transform().SetLocalScale({sign, sign, 1});
+    shape.SetColor(isMine ? MyColor : OpponentColor);
+    shape.SetBlocksPointer(false).Transform().SetLocalScale({mirror.X, -1, 1});
 
     ChatView::Side side{balloon.Transform(), area,
                         Ui::AddText(area, "Text", "", FontSize::Body, TextStyles::Body, Place::Fill({24, 0}))};
@@ -68,9 +69,9 @@ ChatView& AddChat(Parent parent) {
     ChatView::Look look{
         .Toggle = Kit::AddIconButton(chat, "ChatButton", "icon/chat", Tone::Blue,
                                      AboveFan({ButtonRowSideX, ButtonRowY}, {136, 136})),
-        .Mine = AddSide(chat, "MyChatBalloon", AboveFan({40 - ButtonRowSideX, ButtonRowY + 64}, {}), Opening::UpRight),
+        .Mine = AddSide(chat, "MyChatBalloon", AboveFan({-50 - ButtonRowSideX, ButtonRowY - 44}, {}), Speaker::Me),
         .Opponent = AddSide(chat, "OpponentChatBalloon",
-                            Place::Around(Anchor::Top, OpponentPortraitPoint - Vector2{60, 56}, {}), Opening::DownLeft),
+                            Place::Around(Anchor::Top, OpponentPortraitPoint - Vector2{60, 56}, {}), Speaker::Opponent),
     };
 
     // Its lower corners stay below the edge of the screen.

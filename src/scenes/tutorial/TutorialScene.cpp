@@ -78,13 +78,14 @@ void BuildHost(GameObject& root) {
     constexpr float FontSize = 54;
     Engine::RectTransform::Of(root.SetName("Host")).Place(Place::Center({}));
 
-    Engine::Image& portrait = Ui::AddIcon(root, "Portrait", {}, Place::Center({330, 357}, {-368, Rise + 6}));
+    Engine::RectTransform& figure = Ui::AddRect(root, "Figure", Place::Center({}, {0, Rise}));
+    Engine::Image& portrait = Ui::AddIcon(figure, "Portrait", {}, Place::Center({330, 357}, {-368, 6}));
     const Engine::Keyframes<Engine::Vector3> rocking{
         {0, {0, 0, -2}}, {1.6f, {0, 0, 2}, Ease::InOutSine}, {3.2f, {0, 0, -2}, Ease::InOutSine}};
     Animate(portrait.Object(), AnimationClip(3.2f).Looping().Angles(portrait.Transform(), rocking));
 
-    const Placement besideHer = Place::Center({690, 200}, {180, Rise}).PivotAt(Anchor::Left);
-    Engine::Image& balloon = Ui::AddImage(root, "Speech", "merrin/balloon", besideHer);
+    const Placement besideHer = Place::Center({690, 200}, {180, 0}).PivotAt(Anchor::Left);
+    Engine::Image& balloon = Ui::AddImage(figure, "Speech", "merrin/balloon", besideHer);
     balloon.SetBlocksPointer(false);
     Engine::Image& tail =
         Ui::AddIcon(balloon, "Tail", "tutorial/balloon-tail", Place::At(Anchor::Left, {-58, 0}, {72, 84}));
@@ -97,6 +98,7 @@ void BuildHost(GameObject& root) {
 
     const auto face = [](const char* mood) { return Engine::Assets::GetSprite(std::string("tutorial/host-") + mood); };
     root.AddComponent<TutorialQuenbyView>(TutorialQuenbyView::Look{
+        .Figure = figure,
         .Text = words,
         .QuenbyImage = portrait,
         .TextParent = balloon.RectTransform(),

@@ -6,17 +6,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/model/app/SceneData.h"
+#include "game/model/signals/ConnectionSignals.h"
 #include "game/model/signals/GameSignals.h"
 #include "game/model/signals/TableSignals.h"
+#include "game/model/table/TableData.h"
 #include "game/model/table/TimerData.h"
 #include "game/model/table/TurnData.h"
 #include "support/game/TableFixture.h"
 #include "ui/table/balloon/BoardBalloonView.h"
 #include "ui/table/cards/CardViewsData.h"
+#include "ui/table/flow/GameController.h"
 
 namespace Skerrow::Game {
 namespace {
 
+using Controllers::GameController;
 using testing::ElementsAre;
 
 struct GameFlowTest : testing::Test, Testing::TableFixture {
@@ -203,6 +207,35 @@ TEST_F(GameFlowTest, EqualHandsAtTheEndAreADraw) {
     Deal(Opener::Me);
     Fire<ForceEndGameSignal>();
     ExpectTheEnd("DRAW");
+}
+
+TEST_F(GameFlowTest, AnEndInMidRoundStopsTheClockAndLeavesNothingToCall) {
+    GamesPlayed = 0;
+    Deal(Opener::Bot);
+    BotPlays(Move::Throw({104}, 4));
+    WaitUntil([&] { return FindText("OPPONENT THREW ONE CARD AS 4"); });
+    const auto& requests = Record<PlayerMoveRequestSignal>();
+
+    Fire<ForceEndGameSignal>();
+    WaitUntil([&] { return Label("Balloon/Message") == "YOU LOSE"; });
+    StepSeconds(1);
+    EXPECT_FALSE(Find("MyTimer"));
+    EXPECT_FALSE(FindText("OPPONENT THREW ONE CARD AS 4"));
+    Tap("Balloon/Bubble");
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(GameFlowTest, ResumingTakesNoStrangersCountForThePlayers) {
+    Deal(Opener::Bot);
+    BotPlays(Move::Throw({104}, 4));
+    for (const std::int64_t stranger : {-1, 1'000'000}) Resolve<TurnData>().UserCardAmountDictionary[stranger] = 3;
+    Resolve<ReconnectData>().Hand = MyHand;
+    Resolve<ReconnectData>().HasData = true;
+    const auto& resumed = Record<ReconnectSignal>();
+
+    Resolve<GameController>().OnConnectionStateChange({.State = ConnectionState::Connected});
+    ASSERT_EQ(resumed.size(), 1u);
+    ExpectTheTableAsTheServerHasIt();
 }
 
 TEST_F(GameFlowTest, ASocketDroppedDuringTheDealResumes) {

@@ -131,6 +131,17 @@ TEST_F(TutorialTest, DecliningLeavesOnlyTheMainScreensHalf) {
     EXPECT_THAT(Steps(steps), ElementsAre(Step::Building, Step::Attack, Step::PlayButton, Step::End));
 }
 
+TEST_F(TutorialTest, AnAccountWithoutCoinsOrAttacksIsNotAskedToSpendAny) {
+    Walker.WantsCardGame = false;
+    StartAsNewcomer([](LocalServer::Player& player) {
+        player.Coins = 0;
+        player.Attacks = 0;
+    });
+    Walker.WalkToEnd();
+    ExpectOnlineGame();
+    EXPECT_EQ(Resolve<MyUserData>().Stars, 0);
+}
+
 TEST_F(TutorialTest, AllowsOnlyTheMoveThatItAsksFor) {
     StartAsNewcomer();
     WalkToText("TEN CARDS ARE DEALT TO EACH PLAYER.\nUP TO FOUR CARDS CAN BE SELECTED.");

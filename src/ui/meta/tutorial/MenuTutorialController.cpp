@@ -36,6 +36,8 @@ using Engine::WaitUntil;
 using enum QuenbyExpression;
 
 constexpr int TaughtSlot = 0;
+/// Here the host keeps low, clear of the banner and of the decor that she praises.
+constexpr float HostRise = -115;
 
 }  // namespace
 
@@ -82,22 +84,24 @@ void MenuTutorialController::OnConstructionFlowStateChange(const ConstructionFlo
     }
 }
 
+// A device that has lost its nickname may log in to an old account. A lesson that this cannot pay for is left out.
 Routine MenuTutorialController::Tutorial() {
     StripScreen();
     _overlay.Dimmer.SetCanvas(_screen.Canvas);
+    _overlay.Host.SetRise(HostRise);
 
     _tutorialData.SetCurrentStep(TutorialStep::Building);
     co_await LoadIsland();
     co_await PresentIsland();
     // A lost connection cancels the build, which is then asked for again.
-    while (SignOf(TaughtSlot) && _buildProgress != BuildProgress::Built) {
+    while (_buildProgress != BuildProgress::Built && CanBuild()) {
         co_await TeachBuilding();
         co_await WaitUntil([this] { return EnsureConnected() && !IsLoading(); });
     }
-    co_await ShowStar();
+    if (_buildProgress == BuildProgress::Built) co_await ShowStar();
 
     _tutorialData.SetCurrentStep(TutorialStep::Attack);
-    co_await TeachAttack();
+    if (_myUserData.AttackCount > 0) co_await TeachAttack();
 
     _tutorialData.SetCurrentStep(TutorialStep::PlayButton);
     co_await PointAtPlay();
@@ -207,6 +211,7 @@ Routine MenuTutorialController::TeachAttack() {
 
 Routine MenuTutorialController::PointAtPlay() {
     Engine::Button& start = _screen.Play.PlayCancelButton();
+    _screen.Play.Object().SetActive(true);
     _overlay.Dimmer.Dim(_screen.Play);
     _overlay.Hand.ShowPinch(start.RectTransform().WorldPoint());
     _overlay.Host.Show(0.6f, "START TO EARN\nMORE REWARDS.", Happy);
@@ -258,7 +263,7 @@ void MenuTutorialController::CompleteBuild(ConstructionFlow& flow) {
     _overlay.Hand.Hide();
     flow.Island->Decors.at(flow.DecorIndex) = flow.SkinSelection();
     flow.SetFlowState(ConstructionFlowState::Succeeded);
-    _myUserData.Coins -= Views::DecorPrice(_islandDefinitionData, *flow.Island, flow.DecorIndex, false).value_or(0);
+    _myUserData.Coins -= PriceOf(*flow.Island, flow.DecorIndex);
     _signalBus.Fire(MainScreenStatusRefreshSignal{MainScreenStatus::Coin});
 }
 
@@ -270,6 +275,14 @@ void MenuTutorialController::End() {
 bool MenuTutorialController::EnsureConnected() {
     if (_connectionData.State() == ConnectionState::NotConnected) _connectionData.SetState(ConnectionState::Connecting);
     return _connectionData.State() == ConnectionState::Connected;
+}
+
+bool MenuTutorialController::CanBuild() const {
+    return SignOf(TaughtSlot) && _myUserData.Coins >= PriceOf(*_myUserData.CurrentIsland(), TaughtSlot);
+}
+
+int MenuTutorialController::PriceOf(const Island& island, int decorIndex) const {
+    return Views::DecorPrice(_islandDefinitionData, island, decorIndex, false).value_or(0);
 }
 
 bool MenuTutorialController::IsLoading() const {

@@ -71,6 +71,8 @@ private:
 
     /// Asks for a connection while there is none.
     bool EnsureConnected();
+    bool CanBuild() const;
+    int PriceOf(const Island& island, int decorIndex) const;
     bool IsLoading() const;
     /// Of the current island; null while the carousel is being rebuilt.
     const Views::IslandView* IslandView() const;

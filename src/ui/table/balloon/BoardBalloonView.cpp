@@ -91,6 +91,9 @@ void BoardBalloonView::OnThrowCardMove(const GameMoveSignal<ThrowCardMove>& sign
 }
 
 void BoardBalloonView::OnGameOver(const GameOverSignal& signal) {
+    // The server can end a game in the middle of a round, with a throw still waiting to be called.
+    _state = State::None;
+    HideGuideItems();
     Show({.Mine = signal.Result != GameResult::Loss,
           .Position = _boardView->PileSlot().Position(),
           .Message = ResultMessage(signal.Result)});

@@ -12,6 +12,7 @@ public:
     void Tick();
     void OnTurn();
     void OnMove();
+    void OnGameOver() { OnMove(); }
     void OnReconnect();
 
 private:

@@ -70,9 +70,14 @@ void TutorialQuenbyView::Hide() {
                        .Start(*this);
 }
 
+void TutorialQuenbyView::SetRise(float rise) {
+    _look.Figure->SetAnchoredPosition({0, rise});
+}
+
 void TutorialQuenbyView::SetExpression(QuenbyExpression expression) {
     const bool hasPortrait = expression != QuenbyExpression::None;
     _look.QuenbyImage->Object().SetActive(hasPortrait);
+    _look.BalloonBack->Object().SetActive(hasPortrait);
     if (hasPortrait) _look.QuenbyImage->SetSprite(_look.ExpressionSprites.at(static_cast<int>(expression) - 1));
 }
 

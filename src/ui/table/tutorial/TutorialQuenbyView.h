@@ -29,11 +29,13 @@ public:
     static constexpr std::string_view SizeTagEnd = "</size>";
 
     struct Look {
+        /// Holds the portrait and the balloon.
+        Engine::Handle<Engine::RectTransform> Figure;
         Engine::Handle<TypewriterText> Text;
         Engine::Handle<Engine::Image> QuenbyImage;
         /// The balloon, which the text fills but for its insets.
         Engine::Handle<Engine::RectTransform> TextParent;
-        /// What is turned over to make the balloon point upwards.
+        /// The tail: turned over to point upwards, and hidden when there is no portrait to point at.
         Engine::Handle<Engine::Transform> BalloonBack;
         Engine::Handle<Engine::Image> CheckImage;
         /// From `Concerned` on.
@@ -53,6 +55,8 @@ public:
     void Show(float viewportY, const std::string& text, QuenbyExpression expression, bool flipped = false,
               bool verticalFlip = false);
     void Hide();
+    /// How far above the height given to `Show` she stands, in canvas units.
+    void SetRise(float rise);
     void SetExpression(QuenbyExpression expression);
     /// Pops a tick up over a point of the world, from where it flies to the balloon.
     void Check(Engine::Vector3 worldPosition, QuenbyExpression expression);
