@@ -39,7 +39,7 @@ Engine::Routine IslandPhotoBooth::WorkThroughQueue() {
 Engine::Routine IslandPhotoBooth::Photograph(QueueElement request) {
     const auto spawn = _islandViewsManager->SpawnIslandOperation(*request.Island, *_islandParent);
     co_await spawn.Done();
-    const Engine::Handle<Engine::GameObject> model = spawn.Result();
+    const Engine::Handle<Engine::GameObject>& model = spawn.Result();
     if (model) {
         const auto atlas = _islandDecorManager->LoadAtlasOperation(request.Island->Id);
         co_await atlas.Done();
