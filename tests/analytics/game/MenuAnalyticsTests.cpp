@@ -1,6 +1,7 @@
 #include "analytics/game/AnalyticsProbe.h"
 #include "analytics/game/menu/KTrackMainMenuAnalyticsController.h"
 #include "game/model/app/CachedData.h"
+#include "game/model/app/ConnectionData.h"
 #include "game/model/islands/ConstructionFlow.h"
 #include "game/model/islands/IslandDefinitionData.h"
 #include "game/model/rewards/PendingReward.h"
@@ -66,6 +67,46 @@ TEST_F(MenuAnalyticsTest, AnAttackIsSpentAndItsLootCredited) {
                                          Script().Target, Player().Coins)));
 }
 
+TEST_F(MenuAnalyticsTest, AnInvitationsRewardAndTheGiftAreCredited) {
+    StartOnIsland(0, {}, [](LocalServer::Player& player) {
+        player.News = {{LocalServer::NewsKind::InviteReward, "Ada joined", LocalServer::Now()}};
+        player.GiftReadyAt = {};
+    });
+    const auto tap = [&](std::string_view path) {
+        StepSeconds(1.1);
+        Tap(path);
+    };
+    tap("News/Close");
+    EXPECT_THAT(Probe.Take("credit 5 start: invite_friend"),
+                ElementsAre(Base::Format("credit 5 start: invite_friend/system = {0}", Player().Starts.Amount)));
+
+    const auto& gifts = Record<MerrinsGiftClaimResponseSignal>();
+    tap("GiftButton");
+    tap("Gift/Card0");
+    WaitUntil([&] { return !gifts.empty(); });
+    EXPECT_THAT(Probe.Take("credit"), ElementsAre(Base::Format("credit {0} coin: merrins_gift/system = {1}",
+                                                               Player().Coins - 500'000, Player().Coins)));
+}
+
+TEST_F(MenuAnalyticsTest, TheFirstBalancesWaitForTheConnection) {
+    StartQuietly();
+    Host().Preferences().DeleteKey("FirstTimeUserOperationPerformed");
+    Engine::Container offline(&Project());
+    offline.Bind<ConnectionData>();
+    const auto analytics = offline.Create<KTrackMainMenuAnalyticsController>();
+    EXPECT_THAT(Probe.Take("first_time_user"), IsEmpty());
+
+    offline.Resolve<ConnectionData>().SetState(ConnectionState::Connected);
+    Resolve<MyUserData>().Start.SetAmount(4);
+    Resolve<MyUserData>().SetUnlimitedStart(Base::TimeSpan::FromHours(-1));
+    analytics->OnConnectionStateChange({.State = ConnectionState::Connected});
+    analytics->OnConnectionStateChange({.State = ConnectionState::Connected});
+    const TrackedRecords records = Probe.Take();
+    EXPECT_THAT(records.Only("credit").ToLines(), ElementsAre("credit 500000 coin: first_time_user/system = 500000",
+                                                              "credit 4 start: first_time_user/system = 4"));
+    EXPECT_THAT(records.Only("first_time_user").ToLines(), ElementsAre("first_time_user: unlimited_start/-3600h"));
+}
+
 TEST_F(MenuAnalyticsTest, EachSourceOfCurrencyHasItsRecord) {
     using enum RewardEntryType;
     StartQuietly();
@@ -84,6 +125,7 @@ TEST_F(MenuAnalyticsTest, EachSourceOfCurrencyHasItsRecord) {
     Claim(PendingRewardType::WinnerBonus, {{Coin, 10}, {Defence, 1}, {Raid, 1}});
     Claim(PendingRewardType::ThemeReward, {{Decor, 1}, {Start, 2}});
     Claim(PendingRewardType::Raid, {{Coin, 20}});
+    Claim(PendingRewardType::Revenge, {{Coin, 30}});
     Analytics().OnMerrinsGiftClaim({{Attack, 1}});
     Analytics().OnNewsResponse();
     Analytics().OnAttackRaidConfirm({.AttackType = AttackType::Raid, .TargetUserData = other, .IsRevenge = true});
@@ -100,6 +142,7 @@ TEST_F(MenuAnalyticsTest, EachSourceOfCurrencyHasItsRecord) {
                                      "credit 1 raid: winner_bonus/system//77 = 2",
                                      "credit 2 start: theme_gift_box/system/1:Clover Meadow = 4",
                                      "credit 20 coin: raid/user///9 = 500000",
+                                     "credit 30 coin: revenge/system///9 = 500000",
                                      "credit 1 attack: merrins_gift/system = 2",
                                      "credit 5 start: invite_friend/system = 4",
                                      "spend 1 revenge: revenge/system///9 = 3",

@@ -49,6 +49,17 @@ TEST_F(PerformanceTest, ALoadThatEndsInTheBackgroundIsNotCountedTwice) {
     EXPECT_EQ(FinishLoad(), "cold_boot 3");
 }
 
+TEST_F(PerformanceTest, AStartAfterAShutdownInTheBackgroundIsInTheForeground) {
+    Launch();
+    Service().OnAppPaused();
+    Service().OnAppShutdown();
+
+    Service().OnAppStarted();
+    Wait(4);
+    EXPECT_EQ(FinishLoad(), "cold_boot 4");
+    EXPECT_TRUE(Service().OnAppPaused());
+}
+
 TEST(FrameDataTest, FramesAreRoundedUpUnlessTheyKeepARate) {
     const std::pair<double, double> cases[] = {{0, 0},     {15.2, 16}, {16.5, 16}, {16.7, 17}, {33.2, 33},
                                                {33.4, 34}, {66.6, 66}, {66.7, 67}, {400, 249}, {1e300, 249}};

@@ -32,6 +32,7 @@ bool AnalyticsService::OnAppStarted() {
         const Base::DateTime now = Base::Clock::UtcNow();
         ChangeState(GameState::StartedApp);
         _state.HasStarted = true;
+        _appPaused = false;  // The last shutdown may have come in the background.
         _subSessionStart = now;
         if (!_preferences.IsSet(AnalyticsPreferences::InstalledTime))
             _preferences.SetTime(AnalyticsPreferences::InstalledTime, now);
