@@ -46,6 +46,8 @@ struct State {
     Vector2 Position;
     bool Held = false;
     bool WasHeld = false;
+    bool Withholding = false;
+    bool LastPressWithheld = false;
     int ExtraFingers = 0;
     int ExtraFingersBefore = 0;
     float Wheel = 0;
@@ -63,7 +65,7 @@ Vector2 Input::PointerPosition() {
 }
 
 bool Input::PointerDown() {
-    return state.Held && !state.WasHeld;
+    return state.Held && !state.WasHeld && !state.Withholding;
 }
 
 bool Input::PointerHeld() {
@@ -71,7 +73,7 @@ bool Input::PointerHeld() {
 }
 
 bool Input::PointerUp() {
-    return state.WasHeld && !state.Held;
+    return state.WasHeld && !state.Held && !(state.Withholding && state.LastPressWithheld);
 }
 
 int Input::TouchCount() {
@@ -133,6 +135,7 @@ void Input::Type(std::string text) {
 
 void Input::BeginFrame() {
     state.WasHeld = state.Held;
+    state.Withholding = false;
     state.ExtraFingersBefore = state.ExtraFingers;
     state.Wheel = 0;
     state.KeysDown.clear();
@@ -144,6 +147,12 @@ void Input::BeginFrame() {
         std::visit([](auto& event) { state.Apply(std::move(event)); }, state.Queue.front());
         state.Queue.pop_front();
     }
+    if (PointerDown()) state.LastPressWithheld = false;
+}
+
+void Input::WithholdPresses() {
+    if (PointerDown()) state.LastPressWithheld = true;
+    state.Withholding = true;
 }
 
 void Input::Reset() {

@@ -50,6 +50,8 @@ public:
 
     /// Takes queued events up to and including the next press or release of the pointer.
     static void BeginFrame();
+    /// For the rest of this frame nobody sees a press, or the release of one that was withheld.
+    static void WithholdPresses();
     /// Forgets everything, queued events included.
     static void Reset();
 };

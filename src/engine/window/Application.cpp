@@ -9,6 +9,7 @@
 #include "engine/assets/AtlasTexture.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/SystemScreen.h"
 #include "engine/ui/UiFrame.h"
 #include "engine/ui/UiInput.h"
 
@@ -98,12 +99,21 @@ void Application::ShowIcon() {
 
 void Application::DispatchInput() {
     Input::BeginFrame();
+    // Asked first: the click that closes such a screen is still its own.
+    const bool isGameCovered = SystemScreen::Topmost() != nullptr;
     if (_gui.Update()) {
         UiInput::Intercept();
     } else {
         Ui::DispatchEvents();
     }
-    if (Input::KeyDown(Key::Escape)) _host.PressBack();
+    if (isGameCovered) Input::WithholdPresses();
+
+    if (!Input::KeyDown(Key::Escape)) return;
+    if (SystemScreen* screen = SystemScreen::Topmost()) {
+        screen->Back();
+    } else {
+        _host.PressBack();
+    }
 }
 
 void Application::Draw() {

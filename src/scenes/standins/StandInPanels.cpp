@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/SystemScreen.h"
 #include "platform/ads/AdPanel.h"
 #include "platform/share/CopiedNote.h"
 #include "platform/webview/WebViewPanel.h"
@@ -29,7 +30,9 @@ Page AddPage(Engine::GameObject& parent, std::string name, int cameraOrder, std:
     Kit::AddBackdrop(canvas, "Backdrop", "brand/loading-cover");
     Engine::Image& panel = Kit::AddPanel(canvas, "Panel", Kit::PanelKind::Framed, Place::Center({900, 1080}));
     Kit::AddTitle(panel, title, tone);
-    return {root, panel, Kit::AddCloseButton(panel)};
+    Engine::Button& close = Kit::AddCloseButton(panel);
+    root.AddComponent<Engine::SystemScreen>(close);
+    return {root, panel, close};
 }
 
 void AddAdPanel(Engine::GameObject& parent) {

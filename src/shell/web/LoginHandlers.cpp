@@ -1,5 +1,7 @@
 #include "shell/web/LoginHandlers.h"
 
+#include <algorithm>
+
 #include "core/collections/CollectionsUtil.h"
 #include "game/model/ads/SkerrowAdData.h"
 #include "game/model/app/BuildInfo.h"
@@ -22,10 +24,12 @@ namespace {
     throw UnreadableAnswerException(Base::Format("The answer has no {0}", key));
 }
 
-std::string RequireText(const Base::Dictionary& answer, std::string_view key) {
-    std::string text = GetOrDefault<std::string>(answer, key);
-    if (text.empty()) RefuseAnswerWithout(key);
-    return text;
+/// A token that fits in no header would be stored, and then fail every request for as long as it lasts.
+std::string RequireToken(const Base::Dictionary& answer, std::string_view key) {
+    std::string token = GetOrDefault<std::string>(answer, key);
+    const auto isControl = [](unsigned char character) { return character < ' '; };
+    if (token.empty() || std::ranges::any_of(token, isControl)) RefuseAnswerWithout(key);
+    return token;
 }
 
 std::int64_t RequireNumber(const Base::Dictionary& answer, std::string_view key) {
@@ -68,7 +72,7 @@ WebRequestPtr DeviceTokenWebHandler::BuildWebRequest() {
 }
 
 void DeviceTokenWebHandler::ResponseActionSuccess(const WebResult& result) {
-    _services.Credentials.IdentifyToken.SetValue(RequireText(AnswerOf(result), "identifyToken"));
+    _services.Credentials.IdentifyToken.SetValue(RequireToken(AnswerOf(result), "identifyToken"));
 }
 
 PlayerTokenWebHandler::PlayerTokenWebHandler(const WebServices& services, SumologicUtils& failureReports,
@@ -90,7 +94,7 @@ WebRequestPtr PlayerTokenWebHandler::BuildWebRequest() {
 
 void PlayerTokenWebHandler::ResponseActionSuccess(const WebResult& result) {
     const Base::Dictionary answer = AnswerOf(result);
-    const std::string token = RequireText(answer, "token");
+    const std::string token = RequireToken(answer, "token");
     const Base::TimeSpan lifetime = Lifetime(RequireNumber(answer, "expireAtSeconds"));
     const std::int64_t userId = RequireNumber(answer, "userId");
 

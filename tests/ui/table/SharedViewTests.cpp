@@ -118,6 +118,10 @@ TEST_F(SharedViewTest, EachAvatarIsAskedForOnceAndTheLatestPlayerWins) {
     EXPECT_THAT((std::array{pictureOf(failed), pictureOf(failedBefore), pictureOf(reused)}), testing::Each(nobody));
     EXPECT_THAT(network.GraphRequests, testing::ElementsAre(testing::EndsWith("/404/picture?width=256&height=256"),
                                                             testing::HasSubstr("/7/")));
+
+    addAvatar("me/friends?x=");
+    StepFrames(3);
+    EXPECT_THAT(network.GraphRequests.back(), testing::HasSubstr("/me%2Ffriends%3Fx%3D/picture?"));
 }
 
 TEST_F(SharedViewTest, GainedItemsShowAndGoAgainEveryTime) {

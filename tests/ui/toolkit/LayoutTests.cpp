@@ -3,9 +3,12 @@
 
 #include "engine/ui/ScrollView.h"
 #include "ui/toolkit/ToolkitFixture.h"
+#include "ui/toolkit/layout/Billboard.h"
 #include "ui/toolkit/layout/CanvasUtilities.h"
+#include "ui/toolkit/layout/InvertedOrderVerticalLayoutGroup.h"
 #include "ui/toolkit/layout/ScrollSnap.h"
 #include "ui/toolkit/layout/ScrollUtils.h"
+#include "ui/toolkit/layout/ViewportAdapter.h"
 #include "ui/toolkit/radial/RadialBehaviours.h"
 
 namespace Skerrow::Game {
@@ -154,6 +157,41 @@ TEST_F(LayoutTest, OnlyANotchTallerThanTheAllowancePushesTheTopDown) {
     };
     EXPECT_NEAR(topAfter(80), -10, 0.01);
     EXPECT_NEAR(topAfter(20), -50, 0.01);
+}
+
+TEST_F(LayoutTest, ASetOfSiblingsIsSpreadInItsParentsSpace) {
+    Engine::GameObject& parent = AddObject();
+    parent.Transform().SetPosition({100, 0, 0});
+    Engine::Transform& left = parent.AddChild("Left").Transform();
+    Engine::Transform& right = parent.AddChild("Right").Transform();
+    Engine::GameObject& arc = parent.AddChild("Arc");
+    arc.Transform().SetLocalPosition({0, 5, 0});
+
+    const std::vector<Engine::Handle<Engine::Transform>> siblings{left, right};
+    arc.AddComponent<RadiallyPlacedTransformListBehaviour>(siblings, 180.0f, 2.0f).Refresh();
+    EXPECT_THAT(left.Position(), IsAt(99, 4.73, 0));
+    EXPECT_THAT(right.Position(), IsAt(101, 4.73, 0));
+}
+
+TEST_F(LayoutTest, AnObjectKeepsItsPlaceInTheViewAndFacesTheCamera) {
+    Engine::GameObject& sign = AddComponent<ViewportAdapter>(Vector3{0.5f, 0.5f, 4}, Vector3::Up).Object();
+    sign.AddComponent<Billboard>();
+    sign.SetActive(false);
+    Camera.Transform().SetPosition({1, 0, 0}).SetEulerAngles({0, 90, 0});
+
+    sign.SetActive(true);
+    StepFrames(2);
+    EXPECT_THAT(sign.Transform().Position(), IsAt(5, 1, 0));
+    EXPECT_THAT(sign.Transform().Forward(), IsAt(1, 0, 0));
+}
+
+TEST_F(LayoutTest, AnInvertedColumnHasItsLastChildAtTheTop) {
+    auto& column = Engine::Ui::AddRect(Canvas, "Column");
+    column.Object().AddComponent<InvertedOrderVerticalLayoutGroup>();
+    const auto& first = Engine::Ui::AddRect(column, "First", Place::Sized({100, 100}));
+    const auto& last = Engine::Ui::AddRect(column, "Last", Place::Sized({100, 100}));
+    StepFrame();
+    EXPECT_FLOAT_EQ(last.AnchoredPosition().Y - first.AnchoredPosition().Y, 100);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/toolkit/input/RedirectToParentClickable.h"
 #include "ui/toolkit/widgets/Badges.h"
 #include "ui/toolkit/widgets/LoadingBar.h"
+#include "ui/toolkit/widgets/PressButton.h"
 #include "ui/toolkit/widgets/Tabs.h"
 #include "ui/toolkit/widgets/Toggles.h"
 
@@ -124,6 +125,24 @@ TEST_F(WidgetTest, ALoadingBarKeepsItsMarginsAndItsLeastWidth) {
         EXPECT_NEAR(fill.RectTransform().Width(), width, 0.01);
         EXPECT_EQ(fill.Sprite(), full ? look.FullFillSprite : look.FillSprite);
     }
+}
+
+TEST_F(WidgetTest, APressButtonShowsANewSpriteOnlyInItsState) {
+    const Engine::Sprite up = GetSprite("ui/progress-fill");
+    const Engine::Sprite down = GetSprite("ui/progress-track");
+    const Engine::Sprite otherUp = GetSprite("ui/progress-fill-gold");
+    Engine::Image& image = Ui::AddImage(Canvas, "Play", up);
+    auto& button = image.Object().AddComponent<PressButton>(up, down);
+    int presses = 0;
+    const auto counting = button.OnPressed.Subscribe([&] { ++presses; });
+
+    button.Pressed();
+    button.Pressed();
+    button.SetNormalSprite(otherUp);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(image.Sprite(), down);
+    button.Normal();
+    EXPECT_EQ(image.Sprite(), otherUp);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/Encoding.h"
 #include "base/Format.h"
 #include "game/model/app/DeploymentSettings.h"
 #include "platform/social/ISocialSdk.h"
@@ -32,7 +33,7 @@ void FacebookAvatarsManager::GetOrLoadAvatar(const std::string& facebookId, Call
 }
 
 std::string FacebookAvatarsManager::GetUserPictureUrl(std::string_view uid, int size) const {
-    return Base::Format(UserPictureUrl, _settings.SocialGraphUrl, uid, size);
+    return Base::Format(UserPictureUrl, _settings.SocialGraphUrl, Base::PercentEncode(uid), size);
 }
 
 void FacebookAvatarsManager::OnAnswer(const std::string& facebookId, const Engine::Sprite& picture) {
