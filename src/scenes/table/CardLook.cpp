@@ -14,7 +14,6 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Vector2;
-using Engine::Vector3;
 using Engine::Assets::GetSprite;
 
 constexpr Vector2 CardSize = Vector2{240, 340} * CardUnit;
