@@ -2,15 +2,11 @@
 #include <cstdio>
 #include <thread>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "base/Files.h"
 #include "localserver/Dice.h"
 #include "localserver/ServerFixture.h"
 #include "localserver/rules/Bot.h"
+#include "support/base/Process.h"
 #include "support/base/TempFolder.h"
 
 namespace LocalServer::Tests {
@@ -18,53 +14,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The real program, with its two outputs in one pipe.
-class Program {
-public:
-    explicit Program(const fs::path& dataDir, int httpPort = 0) {
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        for (const int output : {STDOUT_FILENO, STDERR_FILENO}) {
-            posix_spawn_file_actions_adddup2(&actions, ends[1], output);
-        }
-
-        const fs::path path = fs::read_symlink("/proc/self/exe").replace_filename("skerrow-localserver");
-        const std::string port = std::to_string(httpPort);
-        const char* arguments[] = {path.c_str(),  "--data-dir", dataDir.c_str(), "--http-port", port.c_str(),
-                                   "--game-port", "0",          nullptr};
-        const int failure =
-            posix_spawn(&_process, path.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        _output = ends[0];
-        if (failure) throw std::runtime_error("Cannot run " + path.string());
-
-        for (char letter = 0; read(_output, &letter, 1) == 1 && letter != '\n';) FirstLine += letter;
-        std::sscanf(FirstLine.c_str(), "listening http=%d game=%d", &HttpPort, &GamePort);
+/// The real program, once it has said whether it listens.
+struct Program : Testing::Process {
+    explicit Program(const fs::path& dataDir, int httpPort = 0)
+        : Process({fs::read_symlink("/proc/self/exe").replace_filename("skerrow-localserver"), "--data-dir", dataDir,
+                   "--http-port", std::to_string(httpPort), "--game-port", "0"}) {
+        std::sscanf(FirstLine().c_str(), "listening http=%d game=%d", &HttpPort, &GamePort);
     }
 
-    ~Program() {
-        if (_process != 0) Stop(SIGKILL);
-        close(_output);
-    }
-
-    /// Gives the exit status, or -1 if the signal killed it. Signal 0 only waits.
-    int Stop(int signal) {
-        kill(_process, signal);
-        int status = 0;
-        waitpid(std::exchange(_process, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string FirstLine;
     int HttpPort = 0;
     int GamePort = 0;
-
-private:
-    pid_t _process = 0;
-    int _output = -1;
 };
 
 const Pump LetItRun = [] { std::this_thread::yield(); };
@@ -73,7 +32,7 @@ TEST(Program, KeepsWhatItAnsweredWhenKilledAndStoresNoToken) {
     Testing::TempFolder folder;
     const fs::path dataDir = folder.Path() / "new" / "data";
     Program first(dataDir);
-    ASSERT_THAT(first.FirstLine, testing::MatchesRegex("listening http=[1-9][0-9]* game=[1-9][0-9]*"));
+    ASSERT_THAT(first.FirstLine(), testing::MatchesRegex("listening http=[1-9][0-9]* game=[1-9][0-9]*"));
     const Account account = SignUp(first.HttpPort, LetItRun, "Ann");
     BareClient before(first.GamePort, LetItRun);
     before.LogIn(account);
@@ -90,7 +49,7 @@ TEST(Program, KeepsWhatItAnsweredWhenKilledAndStoresNoToken) {
     }
 
     Program second(dataDir, first.HttpPort);
-    ASSERT_EQ(second.HttpPort, first.HttpPort) << second.FirstLine;
+    ASSERT_EQ(second.HttpPort, first.HttpPort) << second.FirstLine();
     BareClient after(second.GamePort, LetItRun);
     EXPECT_THAT(Numbers(after.LogIn(account).user()->island()->decors()), ElementsAre(3, 0, 0));
     EXPECT_EQ(second.Stop(SIGTERM), 0);
@@ -111,8 +70,8 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
     };
     for (const auto& [dataDir, port, reason] : cases) {
         Program program(folder.Path() / dataDir, port);
-        ASSERT_THAT(program.FirstLine, testing::HasSubstr(reason));
-        EXPECT_EQ(program.Stop(0), 1);
+        ASSERT_THAT(program.FirstLine(), testing::HasSubstr(reason));
+        EXPECT_EQ(program.Wait(), 1);
     }
 }
 

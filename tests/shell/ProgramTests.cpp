@@ -1,8 +1,6 @@
 #include <csignal>
 
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "app/SettingsFile.h"
 #include "base/Exception.h"
@@ -11,9 +9,7 @@
 #include "base/Text.h"
 #include "localserver/Server.h"
 #include "localserver/TestControl.h"
-#include "support/base/TempFolder.h"
-
-extern char** environ;
+#include "support/base/Process.h"
 
 namespace Skerrow::Game::App {
 namespace {
@@ -21,43 +17,16 @@ namespace {
 using namespace testing;
 
 /// The real program without a display, started in a folder that has nothing to do with it.
-class Program {
-public:
-    explicit Program(const std::string& arguments) {
-        const auto file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "skerrow";
-        const std::string command = Base::Format(
-            "cd '{0}' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy exec '{1}' --data-dir data {2} >output 2>&1",
-            _folder.Path().string(), file.string(), arguments);
-        const char* words[] = {"sh", "-c", command.c_str(), nullptr};
-        posix_spawnp(&_process, "sh", nullptr, nullptr, const_cast<char**>(words), environ);
-    }
-
-    ~Program() {
-        if (_process != 0) Stop(SIGKILL);
-    }
-
-    /// The exit status, or -1 if a signal ended it.
-    int Wait() {
-        int status = 0;
-        waitpid(std::exchange(_process, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    int Stop(int signal) {
-        kill(_process, signal);
-        return Wait();
-    }
-
-    std::string Output() const { return Base::ReadFile(_folder.Path() / "output").value_or(""); }
-
-private:
-    Testing::TempFolder _folder;
-    pid_t _process = 0;
-};
+Testing::Process StartProgram(const std::string& arguments) {
+    std::vector<std::string> command{std::filesystem::read_symlink("/proc/self/exe").replace_filename("skerrow"),
+                                     "--data-dir", "data"};
+    for (const std::string_view word : Base::Split(arguments, ' ')) command.emplace_back(word);
+    return Testing::Process(command, {.Environment = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}});
+}
 
 TEST(ProgramTest, LogsInAndQuitsCleanlyWhenToldTo) {
     LocalServer::Server server;
-    Program game(
+    Testing::Process game = StartProgram(
         Base::Format("--size 180x320 --web-url {0}api --services-url {0}services --log-url {0}logs", server.Url()));
     const auto isConnected = [&] {
         const auto people = server.Control().Players(LocalServer::Role::Person);
@@ -74,12 +43,12 @@ TEST(ProgramTest, LogsInAndQuitsCleanlyWhenToldTo) {
 
 TEST(ProgramTest, ABadOptionGetsOneLineThatNamesIt) {
     for (const std::string option : {"--size 540", "--size 10x10", "--web-url http://example.org/api/", "--fast"}) {
-        Program game(option);
+        Testing::Process game = StartProgram(option);
         EXPECT_EQ(game.Wait(), 1);
         EXPECT_THAT(game.Output(), MatchesRegex("skerrow: [^\n]*" + option.substr(0, option.find(' ')) + "[^\n]*\n"));
     }
 
-    Program game("--version");
+    Testing::Process game = StartProgram("--version");
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_THAT(game.Output(), MatchesRegex("skerrow [0-9.]+\n"));
 }

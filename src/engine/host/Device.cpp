@@ -51,8 +51,9 @@ std::string CurrentTimeZone() {
 }
 
 std::string ReadOrMakeInstallId(const std::filesystem::path& file) {
-    const std::optional<std::string> stored = Base::ReadFile(file);
-    if (stored && !Base::IsBlank(*stored)) return std::string(Base::Trim(*stored));
+    // It goes into requests and their headers, which a damaged one would spoil for good.
+    const std::string stored(Base::Trim(Base::ReadFile(file).value_or("")));
+    if (!stored.empty() && stored.find_first_not_of("0123456789abcdef-") == std::string::npos) return stored;
     std::string id = Base::NewGuid();
     Base::ReplaceFile(file, id + "\n");
     return id;

@@ -23,6 +23,8 @@ constexpr std::string_view LastLine = "end\n";
 
 /// Lets a burst of changes share one write.
 constexpr double SaveDelay = 0.5;
+/// A disk that is full stays so for a while, and each failure is a line on the console.
+constexpr double RetryDelay = 30;
 
 std::string Serialize(const Entries& entries) {
     std::string content;
@@ -137,7 +139,9 @@ void Preferences::SaveIfDue(double now) {
         if (!_saveTime) _saveTime = now + SaveDelay;
         if (now < *_saveTime) return;
     }
-    Save();
+    if (Save()) return;
+    const std::lock_guard lock(_mutex);
+    _saveTime = now + RetryDelay;
 }
 
 void Preferences::Load() {

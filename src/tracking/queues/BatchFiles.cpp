@@ -6,6 +6,7 @@
 
 #include "base/Exception.h"
 #include "base/Format.h"
+#include "base/Text.h"
 
 namespace Korvane::Kdk::Services::Common {
 
@@ -15,6 +16,12 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view SetAsideMark = "-loading-";
+
+bool IsUtf8(std::string_view text) {
+    std::string decoded;
+    for (std::string_view rest = text; !rest.empty();) Base::AppendCodePoint(decoded, Base::TakeCodePoint(rest));
+    return decoded == text;
+}
 
 }  // namespace
 
@@ -59,6 +66,8 @@ std::optional<std::deque<std::string>> BatchFiles::ReadLines(const fs::path& fil
     while (std::getline(stream, line) && !stream.eof()) {
         if (line.starts_with(ByteOrderMark)) line.erase(0, ByteOrderMark.size());
         if (line.ends_with('\r')) line.pop_back();
+        // For one damaged record the server would refuse the whole batch.
+        if (!IsUtf8(line)) continue;
         lines.push_back(std::move(line));
         if (lines.size() > limit) lines.pop_front();
     }

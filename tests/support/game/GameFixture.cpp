@@ -52,13 +52,11 @@ void StoreNickname(Engine::Container& project, const std::string& nickname) {
 
 }  // namespace
 
-GameFixture::GameFixture()
-    : _server(std::make_unique<LocalServer::Server>(LocalServer::ServerOptions{.KeepsJournal = true})),
-      _sockets(std::make_unique<PolledSockets>()) {
+GameFixture::GameFixture() : _sockets(std::make_unique<PolledSockets>()) {
+    StartServer({.KeepsJournal = true});
     Base::Random::SetSeed(Seed);
     // Warnings of signals without a handler are routine, and errors are reported at the end.
     Engine::Console::SetMuted(true);
-    Script().NeighboursAttack = false;
     BeforeFrame = [this] { CatchUp(); };
 }
 
@@ -156,7 +154,17 @@ LocalServer::TestControl& GameFixture::Server() {
 }
 
 std::string GameFixture::ServerUrl() const {
-    return _server->Url();
+    return _serverUrl;
+}
+
+void GameFixture::StopServer() {
+    _server.reset();
+}
+
+void GameFixture::StartServer(const LocalServer::ServerOptions& options) {
+    _server = std::make_unique<LocalServer::Server>(options);
+    _serverUrl = _server->Url();
+    Script().NeighboursAttack = false;
 }
 
 LocalServer::PlayerId GameFixture::PlayerId() {
@@ -195,7 +203,7 @@ void GameFixture::CatchUp() {
 
     // Once each, so that a link that trickles stays slow.
     Base::ThreadPool::WaitUntilIdle();
-    _server->Poll();
+    if (_server) _server->Poll();
     if (_sockets->Poll()) Base::ThreadPool::WaitUntilIdle();
 
     // Loopback delivers within the call that sends; should it ever lag, a transfer gets real time to match.

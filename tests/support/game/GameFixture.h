@@ -16,7 +16,8 @@
 
 namespace LocalServer {
 class Server;
-}
+struct ServerOptions;
+}  // namespace LocalServer
 
 namespace Testing {
 
@@ -122,6 +123,11 @@ public:
     /// What the console and the game's own log have had of errors since the last call.
     std::vector<std::string> TakeErrors();
 
+protected:
+    /// Until the next start nothing answers, and there is no `Server()`.
+    void StopServer();
+    void StartServer(const LocalServer::ServerOptions& options);
+
 private:
     using Subscriber = std::function<Base::Subscription(Engine::SignalBus&)>;
 
@@ -132,6 +138,7 @@ private:
     std::string DescribeState();
 
     std::unique_ptr<LocalServer::Server> _server;
+    std::string _serverUrl;
     std::unique_ptr<PolledSockets> _sockets;
     std::vector<std::shared_ptr<void>> _records;
     std::vector<Subscriber> _waitingSubscribers;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "base/Exception.h"
+#include "engine/ui/Text.h"
 #include "game/model/user/MyUserData.h"
 #include "ui/table/cards/CardViewsData.h"
 
@@ -68,12 +71,41 @@ void TableFixture::BotPlays(Move move) {
     AwaitMove([&] { Script().BotMoves.push_back(move); });
 }
 
-void TableFixture::Settle() {
-    const CardViewList views = Resolve<CardViewsData>().GetCardViewEnumerable();
+bool TableFixture::IsAtRest() {
     const auto isBusy = [](const CardView* view) {
         return view->LocationInfo.Tween.IsActive() || view->Location() == CardLocation::FlippedUp;
     };
-    WaitUntil([&] { return std::ranges::none_of(views, isBusy); });
+    return std::ranges::none_of(Resolve<CardViewsData>().GetCardViewEnumerable(), isBusy);
+}
+
+void TableFixture::Settle() {
+    WaitUntil([this] { return IsAtRest(); });
+}
+
+std::string TableFixture::Label(const std::string& path) {
+    const Engine::GameObject* label = Find(path);
+    return label ? label->GetComponent<Engine::Text>().Content() : "";
+}
+
+int TableFixture::CardsAt(CardLocation location) {
+    return static_cast<int>(
+        std::ranges::count(Resolve<CardViewsData>().GetCardViewEnumerable(), location, &CardView::Location));
+}
+
+void TableFixture::ExpectTheTableAsTheServerHasIt() {
+    Settle();
+    const LocalServer::Table& table = *Server().TableOf(PlayerId());
+    Cards hand;
+    for (const CardPtr& card : Me().Cards) hand.push_back(NetworkUtils::ToNetworkValue(*card));
+    EXPECT_THAT(hand, testing::UnorderedElementsAreArray(table.Hand(0)));
+    EXPECT_EQ(CardsAt(CardLocation::PlayerHand), std::ssize(table.Hand(0)));
+    EXPECT_EQ(CardsAt(CardLocation::OpponentHand), std::ssize(table.Hand(1)));
+    EXPECT_EQ(CardsAt(CardLocation::Pile), std::ssize(table.Pile()));
+    EXPECT_EQ(CardsAt(CardLocation::Waste), std::ssize(table.Waste()));
+    StepSeconds(0.6);
+    EXPECT_EQ(Counter("DeckInfo"), std::to_string(table.Stock().size()));
+    EXPECT_EQ(Counter("OpponentCardInfo"), std::to_string(table.Hand(1).size()));
+    EXPECT_EQ(Counter("PileInfo"), table.Pile().empty() ? "" : std::to_string(table.Pile().size()));
 }
 
 void TableFixture::TapTopOf(const CardBatch<SkerrowCard>& stack) {

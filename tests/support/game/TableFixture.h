@@ -51,8 +51,16 @@ public:
     void Call();
     void BotPlays(Move move);
 
-    /// Until no throw lies open and no card is in the air.
+    /// No throw lies open and no card is in the air.
+    bool IsAtRest();
     void Settle();
+
+    /// Empty while it is hidden.
+    std::string Label(const std::string& path);
+    std::string Counter(const std::string& name) { return Label(name + "/Amount"); }
+    int CardsAt(Skerrow::Game::CardLocation location);
+    /// Cards and counters, once they are at rest.
+    void ExpectTheTableAsTheServerHasIt();
 
 private:
     void TapTopOf(const Skerrow::Game::CardBatch<Skerrow::Game::SkerrowCard>& stack);

@@ -6,6 +6,7 @@
 #include "game/model/app/LoadingData.h"
 #include "game/model/user/MyUserData.h"
 #include "platform/ads/DesktopAdsSdk.h"
+#include "support/game/Building.h"
 #include "support/game/GameFixture.h"
 #include "ui/meta/building/IslandSignsManager.h"
 #include "ui/meta/carousel/MainScreenIslandsView.h"
@@ -61,16 +62,8 @@ struct IslandsFixture : testing::Test, Testing::GameFixture {
         WaitForScene(SceneType::Game);
     }
 
-    void OpenBuildPanel(int slot) {
-        TapAt(ScreenPointOf(SignOn(slot)->Object()) + Engine::Vector2{0, 30});
-        StepSeconds(1);
-    }
-
-    void Buy(int slot, int skin = 1) {
-        OpenBuildPanel(slot);
-        Tap(Base::Format("BuildPanel/Skin{0}", skin));
-        Tap("BuildPanel/Confirm");
-    }
+    void OpenBuildPanel(int slot) { Testing::OpenBuildPanel(*this, slot); }
+    void Buy(int slot, int skin = 1) { Testing::BuyDecor(*this, slot, skin); }
 
     /// Makes a neighbour with these decors on the first island of a theme the only one to be attacked or raided.
     void ChooseVictim(int themeNo, LocalServer::Decors decors, int shields = 0) {

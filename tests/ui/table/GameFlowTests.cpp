@@ -24,34 +24,6 @@ using Controllers::GameController;
 using testing::ElementsAre;
 
 struct GameFlowTest : testing::Test, Testing::TableFixture {
-    /// Empty while it is hidden.
-    std::string Label(const std::string& path) {
-        const Engine::GameObject* label = Find(path);
-        return label ? label->GetComponent<Engine::Text>().Content() : "";
-    }
-    std::string Counter(const std::string& name) { return Label(name + "/Amount"); }
-
-    int CardsAt(CardLocation location) {
-        return static_cast<int>(
-            std::ranges::count(Resolve<CardViewsData>().GetCardViewEnumerable(), location, &CardView::Location));
-    }
-
-    void ExpectTheTableAsTheServerHasIt() {
-        Settle();
-        const LocalServer::Table& table = *Server().TableOf(PlayerId());
-        Cards hand;
-        for (const CardPtr& card : Me().Cards) hand.push_back(NetworkUtils::ToNetworkValue(*card));
-        EXPECT_THAT(hand, testing::UnorderedElementsAreArray(table.Hand(0)));
-        EXPECT_EQ(CardsAt(CardLocation::PlayerHand), std::ssize(table.Hand(0)));
-        EXPECT_EQ(CardsAt(CardLocation::OpponentHand), std::ssize(table.Hand(1)));
-        EXPECT_EQ(CardsAt(CardLocation::Pile), std::ssize(table.Pile()));
-        EXPECT_EQ(CardsAt(CardLocation::Waste), std::ssize(table.Waste()));
-        StepSeconds(0.6);
-        EXPECT_EQ(Counter("DeckInfo"), std::to_string(table.Stock().size()));
-        EXPECT_EQ(Counter("OpponentCardInfo"), std::to_string(table.Hand(1).size()));
-        EXPECT_EQ(Counter("PileInfo"), table.Pile().empty() ? "" : std::to_string(table.Pile().size()));
-    }
-
     void DropAndResume() {
         const auto& resumed = Record<ReconnectSignal>();
         Server().Drop(PlayerId());

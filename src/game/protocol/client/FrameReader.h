@@ -21,6 +21,8 @@ public:
     /// The next prefix is negative, so no further frame can be found in this stream.
     bool IsBroken() const { return NextLength().value_or(0) < 0; }
 
+    bool IsEmpty() const { return Unread().empty(); }
+
     /// Makes the reader ready for a new stream.
     void Clear() { *this = {}; }
 

@@ -12,6 +12,13 @@ namespace Skerrow::Network::Socket {
 
 namespace Logger = Logging::Logger;
 
+namespace {
+
+/// After a garbled length, all that follows is taken for part of one frame, and keeps the connection looking alive.
+constexpr Base::TimeSpan FrameTimeout = Base::TimeSpan::FromSeconds(60);
+
+}  // namespace
+
 SkerrowTransportClient::SkerrowTransportClient(Korvane::Core::Util::ThreadDispatcherBase& threadDispatcher,
                                                Korvane::Core::Net::TransportFactoryBase& transportFactory,
                                                const Protocol::TransportSettings& settings,
@@ -50,13 +57,21 @@ void SkerrowTransportClient::OnStateChangedDisconnected() {
 }
 
 void SkerrowTransportClient::OnMessageReceived(const Bytes& chunk) {
+    const Base::TimeSpan now = Base::Clock::Steady();
+    if (_frames.IsEmpty()) _frameStart = now;
     _frames.Append(chunk);
     if (!chunk.empty()) _keepAlive.Reset();
 
     // A receiver that disconnects empties the reader, which ends this loop.
-    while (auto frame = _frames.TakeFrame()) Deliver(std::move(*frame));
+    while (auto frame = _frames.TakeFrame()) {
+        _frameStart = now;
+        Deliver(std::move(*frame));
+    }
     if (_frames.IsBroken()) {
         Logger::Error("The server sent a negative frame length. Disconnecting.");
+        Disconnect();
+    } else if (now - _frameStart > FrameTimeout) {
+        Logger::Error("The server sent a frame that does not end. Disconnecting.");
         Disconnect();
     }
 }

@@ -40,6 +40,8 @@ private:
 
     TransportConnectionStateData _keepAlive;
     FrameReader _frames;
+    /// On the steady clock, when the frame that is still arriving began.
+    Base::TimeSpan _frameStart;
     bool _isConnecting = false;
     bool _isLagging = false;
     Base::Owner _owner;

@@ -35,7 +35,8 @@ void AdRewardEnergyView::WatchAd() {
 }
 
 void AdRewardEnergyView::OnSceneChangeComplete(const SceneChangeCompleteSignal& signal) {
-    if (signal.NewScene != SceneType::MainMenu) return;
+    // Without an island there has been no login yet, and the starts are unknown.
+    if (signal.NewScene != SceneType::MainMenu || !_userData->CurrentIsland()) return;
 
     const bool isDue = std::ranges::count(AdRewardConstants::ShowAdRewardEnergy, _userData->Start.Amount()) > 0;
     if (isDue && _adData->GetRemainingAdAmount(SkerrowAdType::Energy) > 0 && _adManager->IsAdReady(AdType::Rewarded)) {

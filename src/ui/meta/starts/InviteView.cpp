@@ -63,8 +63,9 @@ void InviteView::OnInsufficientFunds(const InsufficientFundsSignal& signal) {
 }
 
 void InviteView::OnStart() {
-    if (_sceneData->PreviousScene == SceneType::Game && _userData->Start.Amount() <= 0)
-        Show(Context::NeedStartsPostGame);
+    // The tutorial can get here before the first login, when the starts are not spent but unknown.
+    const bool isOutOfStarts = _userData->CurrentIsland() && _userData->Start.Amount() <= 0;
+    if (_sceneData->PreviousScene == SceneType::Game && isOutOfStarts) Show(Context::NeedStartsPostGame);
 }
 
 void InviteView::OnPopupStateChange(PopupState state) {

@@ -1,0 +1,72 @@
+#include "e2e/WholeGame.h"
+#include "game/model/user/MyUserData.h"
+#include "support/game/Building.h"
+#include "support/game/TutorialWalker.h"
+
+namespace Testing {
+namespace {
+
+using namespace Skerrow::Game;
+using JourneyTest = WholeGame;
+
+TEST_F(JourneyTest, ANewcomerLearnsWinsBuildsAttacksAndFindsItAllAgainAfterARestart) {
+    // Nothing is arranged but the luck of the first deal; the bot plays its own game.
+    Script().NextDeal = {.Hands = {Cards{101, 201, 301, 401, 102, 202, 302, 402, 103, 203}}, .FirstSeat = 0};
+    StartAsNewcomer();
+    TutorialWalker(*this).WalkToEnd();
+    EXPECT_EQ(Player().Stars(), 1);
+    EXPECT_EQ(Player().Attacks, 0) << "the tutorial's attack is a real one";
+
+    WaitForScene(SceneType::Game);
+    const std::int64_t coinsBefore = Player().Coins;
+    PlayToTheEnd();
+    ASSERT_EQ(Player().Rewards.size(), 1u);
+    ASSERT_EQ(Player().Rewards[0].Kind, LocalServer::Occasion::WonGame);
+    ClearMainScreen();
+    EXPECT_GT(Player().Coins, coinsBefore);
+    ExpectTheMainScreenAsTheServerHasIt();
+
+    const int slot = Player().Islands[0][0] == 0 ? 0 : 1;
+    BuyDecor(*this, slot, 2);
+    ClearMainScreen();
+    EXPECT_EQ(Player().Islands[0][slot], 2);
+
+    // The fourth gift is an attack.
+    Server().Edit(PlayerId(), [](LocalServer::Player& player) { player.GiftsClaimed = 3; });
+    Tap("GiftButton");
+    ClearMainScreen();
+    const std::int64_t coinsBeforeAttack = Player().Coins;
+    ASSERT_EQ(Player().Attacks, 1);
+    Tap("AttackButton");
+    ClearMainScreen();
+    EXPECT_EQ(Player().Attacks, 0);
+    EXPECT_GT(Player().Coins, coinsBeforeAttack);
+
+    const LocalServer::Player before = Player();
+    PressKey(Engine::Key::Escape);
+    ASSERT_TRUE(Host().HasQuit());
+    KillServer();
+    ReviveServer();
+    Launch();
+    WaitForScene(SceneType::MainMenu);
+    ClearMainScreen();
+    EXPECT_FALSE(World().FindScene("Tutorial"));
+    EXPECT_EQ(std::tie(Player().Id, Player().Name, Player().Coins, Player().Islands),
+              std::tie(before.Id, before.Name, before.Coins, before.Islands));
+    EXPECT_EQ(Resolve<MyUserData>().Name(), before.Name);
+    EXPECT_EQ(Resolve<MyUserData>().GamesPlayed.Value(), 1);
+    ExpectTheMainScreenAsTheServerHasIt();
+}
+
+TEST_F(JourneyTest, GamesAgainstTheBotFollowOneAnother) {
+    StartAsReturningPlayer();
+    for (int game = 0; game < 2; ++game) {
+        TapPlay();
+        PlayToTheEnd();
+        ClearMainScreen();
+        ExpectTheMainScreenAsTheServerHasIt();
+    }
+}
+
+}  // namespace
+}  // namespace Testing

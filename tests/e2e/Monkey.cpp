@@ -1,0 +1,102 @@
+#include "e2e/Monkey.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/scene/BoxCollider.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiInput.h"
+#include "support/driver/Sight.h"
+#include "ui/toolkit/popups/PopupManager.h"
+
+namespace Testing {
+
+using Engine::Vector2;
+
+namespace {
+
+/// Where there is a widget that nothing covers, or something to click in the world. Blind taps would miss most.
+std::vector<Vector2> Targets() {
+    std::vector<Vector2> points;
+    for (const auto& scene : Engine::World::Current().Scenes()) {
+        for (const Engine::Transform* root : scene->Roots()) {
+            const Engine::GameObject& object = root->Object();
+            for (const auto* widget : object.FindAllInChildren<Engine::Selectable>(Engine::Search::ActiveOnly)) {
+                const auto point = FindScreenPoint(widget->Object());
+                const Engine::Graphic* top = point ? Engine::UiInput::HitTest(*point) : nullptr;
+                if (top && top->Object().FindInParents<Engine::Selectable>() == widget) points.push_back(*point);
+            }
+            for (const auto* thing : object.FindAllInChildren<Engine::BoxCollider>(Engine::Search::ActiveOnly)) {
+                const auto point = FindScreenPoint(thing->Object());
+                if (point && !Engine::UiInput::HitTest(*point)) points.push_back(*point);
+            }
+        }
+    }
+    return points;
+}
+
+}  // namespace
+
+void Monkey::Play(int frames) {
+    const auto next = std::exchange(_game.BeforeFrame, {});
+    _game.BeforeFrame = [&] {
+        --frames;
+        next();
+    };
+    while (frames > 0) {
+        Act();
+        // Mostly in haste, to catch things half way, and sometimes with the patience that a long animation needs.
+        _game.StepFrames(_dice.Chance(5) ? _dice.Between(30, 90) : _dice.Between(0, 8));
+        if (_game.Host().HasQuit()) _game.Launch();
+    }
+    _game.BeforeFrame = next;
+}
+
+void Monkey::Act() {
+    static const std::array texts{"a", "Puffin", "ë😀", "<size=900>", "{0}", "'\"\\", "me@nest.example"};
+    const int roll = _dice.Between(1, 100);
+    if (roll <= 55) return TapSomething();
+    if (roll <= 75) return _game.TapAt(AnyPoint());
+    if (roll <= 88) {
+        const Vector2 from = AnyPoint();
+        const Vector2 to = AnyPoint();
+        return _game.Drag(from, to, _dice.Between(1, 15));
+    }
+    if (roll <= 94) return PressBack();
+    if (roll <= 97) return _game.Type(_dice.Pick(texts));
+    if (roll <= 98) return _game.PressKey(Engine::Key::Return);
+    if (HasCompany) LetServerAct();
+}
+
+void Monkey::TapSomething() {
+    const std::vector<Vector2> targets = Targets();
+    _game.TapAt(targets.empty() ? AnyPoint() : _dice.Pick(targets));
+}
+
+void Monkey::PressBack() {
+    // A new launch would wash away whatever has gone wrong so far, so it is kept rare.
+    const Engine::Scene* menu = _game.World().FindScene("MainMenu");
+    const bool wouldQuit = menu && _game.Resolve<Tarnwick::Popups::PopupManager>().ChainCount() == 0;
+    if (!wouldQuit || _dice.Chance(3)) _game.PressKey(Engine::Key::Escape);
+}
+
+void Monkey::LetServerAct() {
+    LocalServer::TestControl& server = _game.Server();
+    if (server.Players(LocalServer::Role::Person).empty() || !server.IsConnected(_game.PlayerId())) return;
+    const LocalServer::PlayerId id = _game.PlayerId();
+
+    if (_dice.Chance(50)) return server.Drop(id);
+    if (server.TableOf(id)) return server.SendOpponentEmoji(id, _dice.Between(0, 5));
+    const bool hasDecor = std::ranges::any_of(_game.Player().Islands.back(), [](int skin) { return skin > 0; });
+    if (hasDecor && _dice.Chance(70))
+        return server.Attack(_dice.Pick(server.Players(LocalServer::Role::Neighbour)), id);
+    server.SendChallenge(_dice.Pick(server.Players(LocalServer::Role::Host)), id);
+}
+
+Vector2 Monkey::AnyPoint() {
+    return {static_cast<float>(_dice.Between(0, _game.Options.Width)),
+            static_cast<float>(_dice.Between(0, _game.Options.Height))};
+}
+
+}  // namespace Testing

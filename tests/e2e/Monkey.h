@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "e2e/WholeGame.h"
+#include "localserver/Dice.h"
+
+namespace Testing {
+
+/// Taps, drags, types and presses the back key without sense, but the same way for the same seed.
+class Monkey {
+public:
+    Monkey(WholeGame& game, std::uint32_t seed) : _game(game), _dice(seed) {}
+
+    /// Lets the server join in now and then: it drops the connection, or has someone attack or challenge the player.
+    bool HasCompany = false;
+
+    /// Launches the game again whenever the back key has ended it.
+    void Play(int frames);
+
+private:
+    void Act();
+    void TapSomething();
+    void PressBack();
+    void LetServerAct();
+    Engine::Vector2 AnyPoint();
+
+    WholeGame& _game;
+    LocalServer::Dice _dice;
+};
+
+}  // namespace Testing
