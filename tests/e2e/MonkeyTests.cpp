@@ -34,9 +34,17 @@ struct MonkeyTest : WholeGame, testing::WithParamInterface<bool> {
         Script().BotsTakeSeats = true;
         StepSeconds(1);
         if (Resolve<TutorialData>().State() != TutorialState::Inactive) FinishTutorial();
+        if (IsAt(SceneType::InitialScreen)) EnterName();
         ReachMainScreen();
         ExpectTheMainScreenAsTheServerHasIt();
         TapPlay();
+    }
+
+    void EnterName() {
+        Tap("InitialScreen/Name");
+        Type("Robin");
+        Tap("Confirm");
+        WaitForScene(SceneType::MainMenu);
     }
 
     void FinishTutorial() {
