@@ -66,6 +66,7 @@ int Play(const Options& options) {
                                                            .LaunchUrl = options.Link},
                                                   .Title = "Skerrow",
                                                   .IconKey = "app/icon",
+                                                  .FirstSprites = {"ui/progress-track", "brand/logo", "brand/splash"},
                                                   .Width = width,
                                                   .Height = height};
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <malloc.h>
+
 #include "base/Exception.h"
 #include "engine/assets/AtlasTexture.h"
 #include "engine/host/Console.h"
@@ -15,10 +17,20 @@ constexpr int RecentFrames = 2;
 
 AssetStore* current = nullptr;
 
+// Left to itself, the allocator learns that blocks as large as an atlas are common, and then keeps them when they are
+// freed, once for each thread that decodes: about 100 MB in all.
+void ReturnLargeBlocksToSystem() {
+    constexpr int LargeBytes = 256 << 10;
+    constexpr int SpareBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBytes);
+    mallopt(M_TRIM_THRESHOLD, SpareBytes);
+}
+
 }  // namespace
 
 AssetStore::AssetStore(std::filesystem::path folder) : _folder(folder.empty() ? DefaultFolder() : std::move(folder)) {
     current = this;
+    ReturnLargeBlocksToSystem();
 }
 
 AssetStore::~AssetStore() {

@@ -5,10 +5,18 @@
 #include <GLES3/gl3.h>
 
 #include "base/Numbers.h"
+#include "engine/render/MipmapChoice.h"
 #include "engine/render/RenderTexture.h"
 
 namespace Engine {
 namespace {
+
+GLuint AddBuffer(GLenum target) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+    return buffer;
+}
 
 void Describe(GLuint attribute, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
@@ -29,14 +37,15 @@ void BindTo(int unit, Texture* texture) {
 }  // namespace
 
 GraphicsDevice::GraphicsDevice() {
-    GLuint buffers[2];
-    glGenBuffers(2, buffers);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    AddBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    _vertexBuffer = AddBuffer(GL_ARRAY_BUFFER);
     Describe(0, 4, GL_FLOAT, offsetof(ProjectedVertex, X));
     Describe(1, 2, GL_FLOAT, offsetof(ProjectedVertex, Uv));
     Describe(2, 4, GL_UNSIGNED_BYTE, offsetof(ProjectedVertex, Tint));
     Describe(3, 2, GL_FLOAT, offsetof(ProjectedVertex, Edge));
+    _levelBuffer = AddBuffer(GL_ARRAY_BUFFER);
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, 0, nullptr);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -100,6 +109,11 @@ void GraphicsDevice::Upload(const BatchList& batches) {
     }
     for (const Batch& batch : batches.Blended())
         _corners.insert(_corners.end(), batch.Corners.begin(), batch.Corners.end());
+    ChooseMipmaps(batches, _targetSize, _levels);
+
+    glBindBuffer(GL_ARRAY_BUFFER, _levelBuffer);
+    glBufferData(GL_ARRAY_BUFFER, std::span(_levels).size_bytes(), _levels.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, batches.Vertices().size_bytes(), batches.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_corners).size_bytes(), _corners.data(), GL_STREAM_DRAW);
 }

@@ -32,7 +32,10 @@ private:
     void Clip(const Rect& pixels) const;
 
     Shaders _shaders;
+    unsigned _vertexBuffer = 0;
+    unsigned _levelBuffer = 0;
     std::vector<std::uint32_t> _corners;
+    std::vector<float> _levels;
     Vector2 _targetSize;
     bool _upsideDown = false;
     bool _hasDepth = false;

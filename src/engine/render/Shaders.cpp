@@ -15,17 +15,18 @@ layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexTint;
 layout(location = 3) in vec2 vertexStyle;
+layout(location = 4) in float vertexLevel;
 uniform float flip;
 out vec2 uv;
 out vec4 tint;
-flat out vec2 style;
+flat out vec3 style;
 invariant gl_Position;
 
 void main() {
     gl_Position = vec4(position.x, position.y * flip, position.zw);
     uv = vertexUv;
     tint = vertexTint;
-    style = vertexStyle;
+    style = vec3(vertexStyle, vertexLevel);
 }
 )";
 
@@ -33,14 +34,14 @@ constexpr const char* FragmentFunctions = R"(#version 300 es
 precision highp float;
 in vec2 uv;
 in vec4 tint;
-flat in vec2 style;  // The edge and the greyscale.
+flat in vec3 style;  // The edge, the greyscale and the mipmap level.
 uniform sampler2D picture;
 uniform sampler2D glyphs;
 uniform vec2 distanceChange;  // Across the whole glyph texture.
 out vec4 colour;
 
 vec4 Picture() {
-    return texture(picture, uv, -0.49);
+    return textureLod(picture, uv, style.z);
 }
 
 vec4 PictureOrPlain() {

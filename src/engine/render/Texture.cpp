@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-// Blending two levels would double the cost of every pixel drawn in software; the shader leans to the sharper one.
+// Blending two levels would double the cost of every pixel drawn in software, so the sharper one is taken.
 void SetSampling(int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

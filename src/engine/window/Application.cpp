@@ -14,6 +14,14 @@
 #include "engine/ui/UiInput.h"
 
 namespace Engine {
+namespace {
+
+void Prefetch(const Manifest& assets, const std::string& spriteKey) {
+    const auto found = assets.Sprites.find(spriteKey);
+    if (found != assets.Sprites.end()) assets.Atlases[found->second.Atlas]->Prefetch();
+}
+
+}  // namespace
 
 Application::Application(ApplicationSettings settings)
     : _settings(std::move(settings)),
@@ -30,6 +38,7 @@ Application::Application(ApplicationSettings settings)
     _ties.Follow(_world.OnDraw, [this] { Draw(); });
     _ties.Follow(_graphics.OnOverlay, [this](DrawList& list) { _gui.Draw(list); });
     _ties.Follow(_host.OnPauseChange, [this](bool paused) { _audio.SetPaused(paused); });
+    for (const std::string& key : _settings.FirstSprites) Prefetch(_assets.Contents(), key);
     SetDrawing(!_settings.Headless);
 }
 

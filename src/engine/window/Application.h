@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Owner.h"
 #include "engine/assets/AssetStore.h"
@@ -25,6 +26,8 @@ struct ApplicationSettings {
     std::string Title;
     /// The sprite that stands for the window, if any.
     std::string IconKey;
+    /// Sprites of the first screen, whose atlases are decoded while the window opens.
+    std::vector<std::string> FirstSprites;
     int Width = 540;
     int Height = 960;
     /// No window, no sound and, until it is switched on, no drawing.
