@@ -16,7 +16,7 @@ namespace Engine {
 class AssetStore {
 public:
     /// Beyond this, the atlases drawn longest ago give up their pixels even if sprites still refer to them.
-    static constexpr std::size_t MemoryBudget = 96 << 20;
+    static constexpr std::size_t MemoryBudget = 80 << 20;
     /// An atlas to which no sprite refers keeps its pixels for this many frames, in case the next scene wants them.
     static constexpr int GraceFrames = 120;
 

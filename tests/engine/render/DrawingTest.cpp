@@ -212,5 +212,12 @@ TEST_F(Drawing, ShrunkPicturesAverageWithoutTheColourOfTheirTransparentPixels) {
     for (const float x : {-1.0f, 0.1f, 0.7f}) EXPECT_THAT(PixelAt(x, 0.3f), Shows(Color{0.5f, 0, 0}));
 }
 
+TEST_F(Drawing, APictureAtHalfItsSizeStaysSharp) {
+    const Sprite stripes = PaintSprite(80, 80, [](int x, int) { return x / 4 % 2 ? Red : Blue; });
+    Add<SpriteRenderer>({}, stripes).SetSize({4, 4});
+    EXPECT_THAT(PixelAt(0.15f, 0), Shows(Blue));
+    EXPECT_THAT(PixelAt(0.25f, 0), Shows(Red));
+}
+
 }  // namespace
 }  // namespace Testing
