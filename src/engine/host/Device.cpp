@@ -52,7 +52,7 @@ std::string CurrentTimeZone() {
 
 std::string ReadOrMakeInstallId(const std::filesystem::path& file) {
     // It goes into requests and their headers, which a damaged one would spoil for good.
-    const std::string stored(Base::Trim(Base::ReadFile(file).value_or("")));
+    std::string stored(Base::Trim(Base::ReadFile(file).value_or("")));
     if (!stored.empty() && stored.find_first_not_of("0123456789abcdef-") == std::string::npos) return stored;
     std::string id = Base::NewGuid();
     Base::ReplaceFile(file, id + "\n");

@@ -60,7 +60,8 @@ struct Reader {
     template <std::integral T>
     T Number() {
         T value;
-        std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+        const std::string_view bytes = Take(sizeof value);
+        std::memcpy(&value, bytes.data(), bytes.size());
         return value;
     }
 

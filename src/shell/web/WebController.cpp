@@ -37,7 +37,7 @@ void WebController::OnConnectionStateChange(const ConnectionStateChangeSignal& s
 void WebController::Connect() {
     if (_login) return;
     if (_transportClient.IsConnected()) return ContinueWithSocketConnection();
-    _login.emplace();
+    _login = Login{};
     ExecuteWebRequestChain();
 }
 

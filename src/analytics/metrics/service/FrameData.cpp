@@ -40,7 +40,8 @@ Statistics FrameData::TakeStatistics() {
     if (total == 0) return {};
 
     Statistics statistics{.NumberOfSamples = static_cast<int>(total)};
-    statistics.Figures.push_back({"average", static_cast<double>(weighted / total)});
+    const std::int64_t wholeAverage = weighted / total;
+    statistics.Figures.push_back({"average", static_cast<double>(wholeAverage)});
     for (const int percent : Statistics::Percentiles) {
         const int frameCount = std::max(1, static_cast<int>(total * percent / 100));
         statistics.Figures.push_back(

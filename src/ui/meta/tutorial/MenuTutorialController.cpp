@@ -36,8 +36,9 @@ using Engine::WaitUntil;
 using enum QuenbyExpression;
 
 constexpr int TaughtSlot = 0;
-/// Here the host keeps low, clear of the banner and of the decor that she praises.
-constexpr float HostRise = -115;
+/// The host first stands between the banner and the build sign, and later below the decor that she praises.
+constexpr float HostRiseOverSign = -40;
+constexpr float HostRiseUnderDecor = -140;
 
 }  // namespace
 
@@ -88,7 +89,7 @@ void MenuTutorialController::OnConstructionFlowStateChange(const ConstructionFlo
 Routine MenuTutorialController::Tutorial() {
     StripScreen();
     _overlay.Dimmer.SetCanvas(_screen.Canvas);
-    _overlay.Host.SetRise(HostRise);
+    _overlay.Host.SetRise(HostRiseOverSign);
 
     _tutorialData.SetCurrentStep(TutorialStep::Building);
     co_await LoadIsland();
@@ -98,6 +99,7 @@ Routine MenuTutorialController::Tutorial() {
         co_await TeachBuilding();
         co_await WaitUntil([this] { return EnsureConnected() && !IsLoading(); });
     }
+    _overlay.Host.SetRise(HostRiseUnderDecor);
     if (_buildProgress == BuildProgress::Built) co_await ShowStar();
 
     _tutorialData.SetCurrentStep(TutorialStep::Attack);
