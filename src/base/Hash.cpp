@@ -18,10 +18,6 @@ std::string Digest(std::string_view bytes, const EVP_MD* algorithm) {
 
 }  // namespace
 
-std::string Md5(std::string_view bytes) {
-    return Digest(bytes, EVP_md5());
-}
-
 std::string Sha1(std::string_view bytes) {
     return Digest(bytes, EVP_sha1());
 }

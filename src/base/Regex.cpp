@@ -33,8 +33,4 @@ std::string Regex::Replace(std::string text, std::string_view replacement) const
     return text;
 }
 
-std::string Regex::Escape(std::string_view text) {
-    return RE2::QuoteMeta(text);
-}
-
 }  // namespace Base

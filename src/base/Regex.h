@@ -29,9 +29,6 @@ public:
     /// Replaces every match; "\1" to "\9" in the replacement stand for the groups.
     std::string Replace(std::string text, std::string_view replacement) const;
 
-    /// A pattern that matches exactly `text`.
-    static std::string Escape(std::string_view text);
-
 private:
     std::shared_ptr<const re2::RE2> _compiled;
 };

@@ -48,7 +48,7 @@ TEST(Gzip, RoundTripsAndRefusesDamageAndBombs) {
 }
 
 TEST(Hash, MatchesKnownDigests) {
-    EXPECT_EQ(HexEncode(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(HexEncode(Sha1("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
     EXPECT_EQ(HexEncode(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
