@@ -86,8 +86,10 @@ protected:
     /// A first run, up to the moment at which the account is on the disk.
     void SignUpAndKill() {
         Process game = StartGame();
-        game.WaitUntil(
-            [this] { return !Logins().empty() && Base::Contains(ReadAll(Data, "preferences.txt"), "UserId"); });
+        game.WaitUntil([this] { return !Logins().empty(); });
+        // The key alone proves nothing: it is written with a 0 before there is an account.
+        const std::string storedId = Base::Format("UserIdKey {0}\n", Logins().front());
+        game.WaitUntil([&] { return Base::Contains(ReadAll(Data, "preferences.txt"), storedId); });
         EXPECT_EQ(game.Stop(SIGKILL), -1);
     }
 
