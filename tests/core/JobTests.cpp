@@ -114,6 +114,21 @@ TEST_F(BatcherTest, LosesNothingWhenTheRunnerThrows) {
     EXPECT_EQ(Sent, (std::vector<Jobs>{{1}, {2}, {1}}));
 }
 
+TEST_F(BatcherTest, LosesNothingWhenADropHandlerThrows) {
+    Start({3, 1, 10, 0, 0});
+    const Base::Subscription failing = Queue->OnJobDropped.Subscribe([] { throw std::runtime_error("disk full"); });
+    const Base::Subscription veto =
+        Queue->OnBeforeBatch.Subscribe([](const JobBatchEventArgs<int>& batch) { batch.Jobs[0].IsCanceled = true; });
+
+    EXPECT_NO_THROW(Queue->Add({1, 2, 3, 4, 5}));
+    EXPECT_EQ(Queue->QueuedJobs(), 3);
+    EXPECT_NO_THROW(Beat.Pump());
+    ASSERT_EQ(Sent, (std::vector<Jobs>{{4, 5}}));
+    EXPECT_NO_THROW(Pending.at(0)(BatchRetryType::CountedRetry));
+    EXPECT_THAT(Dropped, ElementsAre("1 QueueSizeExceeded", "2 QueueSizeExceeded", "3 Canceled", "4 MaxRetriesReached",
+                                     "5 MaxRetriesReached"));
+}
+
 TEST_F(BatcherTest, DrainingEmptiesTheQueueWithoutRunningIt) {
     Start({100, 1, 2, 0, 0});
     Queue->Add({1, 2, 3});

@@ -77,6 +77,12 @@ TEST_F(WebClientTest, FailuresWithoutAnAnswer) {
     EXPECT_THAT(Get("no-scheme/path")->Send().Result().ErrorInfo()->Message(),
                 StartsWith("The URL given was not valid"));
 
+    // A label this long is refused before any name server is asked.
+    const std::string nowhere = std::string(70, 'a') + ".invalid";
+    const WebResult unresolved = Await(Get("http://" + nowhere + "/")->Send());
+    EXPECT_EQ(KindOf(unresolved), WebError::NoDns);
+    EXPECT_EQ(unresolved.ErrorInfo()->Message(), "Could not resolve host: " + nowhere);
+
     const auto injected = Get(Server.Url());
     injected->Headers()["X-Name"] = "a\r\nX-Evil: b";
     EXPECT_EQ(KindOf(Await(injected->Send())), WebError::UnknownError);

@@ -55,6 +55,8 @@ Track::EconomyArgs Spend(std::string currency, std::int64_t amount, std::int64_t
 }
 
 void TrackFrame(const KTrackData& kTrackData, Metrics::GamePhase phase) {
+    // A minimised game still ticks, but draws nothing; such a frame would also keep the paused session going.
+    if (Engine::Host::Current().IsPaused()) return;
     if (auto* service = kTrackData.AnalyticsService()) service->DoTrackFrameTime(phase, Engine::Time().Delta() * 1000);
 }
 

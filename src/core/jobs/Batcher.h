@@ -18,7 +18,8 @@ namespace Korvane::Core::Util {
 /// A bounded queue whose jobs go to a runner in batches, by count or by interval, with retries.
 ///
 /// It belongs to the heartbeat's thread. A runner may complete before it returns or after the batcher is gone; a
-/// handler or runner may dispose the batcher, but not destroy it. A batch whose runner throws is retried, counted.
+/// handler or runner may dispose the batcher, but not destroy it. A batch whose runner throws is retried, counted;
+/// a drop handler that throws keeps neither the other handlers nor the batcher from going on.
 template <class TJob>
 class Batcher : public BatcherBase {
 public:
@@ -121,7 +122,7 @@ private:
         while (_queuedJobs.size() >= QueueCapacity()) {
             TJob oldest = std::move(_queuedJobs.front().Job);
             _queuedJobs.pop_front();
-            OnJobDropped.Raise({std::move(oldest), JobDroppedCause::QueueSizeExceeded});
+            Drop({std::move(oldest), JobDroppedCause::QueueSizeExceeded});
         }
         _queuedJobs.push_back(std::move(queued));
     }
@@ -167,7 +168,7 @@ private:
         Batch kept;
         for (std::size_t i = 0; i < batch.size(); ++i) {
             if (offered[i].IsCanceled) {
-                OnJobDropped.Raise({batch[i].Job, JobDroppedCause::Canceled, offered[i].CancelReason});
+                Drop({batch[i].Job, JobDroppedCause::Canceled, offered[i].CancelReason});
             } else {
                 kept.push_back(batch[i]);
             }
@@ -180,12 +181,15 @@ private:
         if (retry == BatchRetryType::None) return;
         for (QueuedJob& queued : batch) {
             if (retry == BatchRetryType::CountedRetry && (_disposed || queued.Retries++ >= MaxRetries())) {
-                OnJobDropped.Raise({std::move(queued.Job), JobDroppedCause::MaxRetriesReached});
+                Drop({std::move(queued.Job), JobDroppedCause::MaxRetriesReached});
             } else if (!_disposed) {
                 Enqueue(std::move(queued));
             }
         }
     }
+
+    // Raised in the middle of a queue or a batch, which a throwing handler would otherwise leave half done.
+    void Drop(const JobDroppedEventArgs<TJob>& drop) { OnJobDropped.RaiseSafely(drop); }
 
     RunJobRetryTypeDelegate<TJob> _runJob;
     Queue _queuedJobs;

@@ -90,6 +90,8 @@ void HttpTransfer::SetUpMessage() {
 
     // In curl's notation "Name:" removes a header of its own, and "Name;" sends an empty one.
     _headerLines = curl_slist_append(_headerLines, "Expect:");
+    // Posted fields would otherwise be called a form, even when there are none.
+    if (_request._body.empty()) _headerLines = curl_slist_append(_headerLines, "Content-Type:");
     for (const auto& [name, value] : _request._headers) {
         _headerLines = curl_slist_append(_headerLines, (value.empty() ? name + ";" : name + ": " + value).c_str());
     }

@@ -10,6 +10,12 @@ std::string Coded(NSURLError code, const std::string& detail) {
     return Base::Format("{0}, {1}", static_cast<int>(code), detail);
 }
 
+/// Such as "Could not resolve host: example.com"; the engine's own text may already begin so.
+std::string WithNoDnsPre(std::string detail) {
+    if (detail.starts_with(WebErrorTexts::NoDnsPre)) return detail;
+    return Base::Format("{0} {1}", WebErrorTexts::NoDnsPre, detail);
+}
+
 }  // namespace
 
 void EngineWebRequestProxy::InitializeEngineWebRequestProxy(std::string url, std::string method) {
@@ -29,7 +35,7 @@ std::string EngineWebRequestProxy::Error() const {
     std::string detail = BlankTokens(_request->Response().Error.value_or(""));
     switch (_request->Response().Failure) {
         case Offline: return std::string(WebErrorTexts::NoInternet);
-        case UnknownHost: return Base::Format("{0} {1}", WebErrorTexts::NoDnsPre, detail);
+        case UnknownHost: return WithNoDnsPre(std::move(detail));
         case CannotConnect: return Coded(NSURLError::NSURLErrorCannotConnectToHost, detail);
         case ConnectionLost: return std::string(WebErrorTexts::ConnectionLost);
         case Tls: return Coded(NSURLError::NSURLErrorSecureConnectionFailed, detail);

@@ -94,6 +94,30 @@ TEST_F(LifecycleTest, ASessionOutlastsAKillOfTenMinutesButNotOfTwenty) {
     EXPECT_THAT(records.Only("session: started/cold_start").Column("attribute"), ElementsAre(testing::Ne(id)));
 }
 
+TEST_F(LifecycleTest, MinimisedFramesNeitherCountNorKeepTheSessionGoing) {
+    Options.BareScenes = false;
+    StartAsReturningPlayer();
+    const std::string id = Probe.Take().Only("session: started").at(0)["attribute"];
+
+    // The world goes on ticking while nothing is drawn, here for longer than the statistics wait.
+    Host().SetPaused(true);
+    for (int frame = 0; frame < 300; ++frame) StepFrame(0.25);
+    Host().SetPaused(false);
+    StepFrames(3);
+    const auto slowest = Probe.Take().Only("performance: fps_p100");
+    ASSERT_FALSE(slowest.empty());
+    for (const auto& record : slowest) EXPECT_LT(std::stoi(record["value"]), 250);
+
+    Host().SetPaused(true);
+    for (int frame = 0; frame < 40; ++frame) StepFrame(30);
+    Probe.Take();
+    Launch();
+    WaitForScene(SceneType::MainMenu);
+    const TrackedRecords records = Probe.Take();
+    EXPECT_THAT(records.Only("session: ended/background").Column("attribute"), ElementsAre(id));
+    EXPECT_THAT(records.Only("session: started/cold_start").Column("attribute"), ElementsAre(testing::Ne(id)));
+}
+
 TEST_F(LifecycleTest, TheLoadAndTheFramesAreTimedOnTheClock) {
     Options.BareScenes = false;
     LaunchAsReturningPlayer();

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "base/Text.h"
 #include "engine/host/HttpRequest.h"
 #include "support/host/HostFixture.h"
 
@@ -69,6 +70,18 @@ TEST_F(HttpRequestTest, CarriesMethodHeadersAndBodyBothWays) {
     EXPECT_THAT(response.Headers, testing::Contains(testing::Pair("Retry-After", "3")));
     EXPECT_EQ(response.Failure, HttpFailure::None);
     EXPECT_TRUE(response.Error);
+}
+
+TEST_F(HttpRequestTest, ABodilessRequestNamesNoContentType) {
+    for (const std::string method : {"POST", "DELETE"}) {
+        HttpRequest request(Url + "/item", method);
+        request.Send();
+        const std::string received = Serve("HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n");
+        EXPECT_THAT(received, HasSubstr(method + " /item HTTP/1.1"));
+        EXPECT_THAT(received, HasSubstr("Content-Length: 0\r\n")) << method;
+        EXPECT_THAT(Base::ToLower(received), testing::Not(HasSubstr("content-type"))) << method;
+        EXPECT_EQ(Await(request).Status, 204);
+    }
 }
 
 TEST_F(HttpRequestTest, FollowsRedirectsOnlyWithoutHeaders) {

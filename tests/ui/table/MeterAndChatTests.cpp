@@ -9,6 +9,7 @@
 #include "game/model/table/TableData.h"
 #include "support/game/TableFixture.h"
 #include "ui/table/balloon/CardRepresentationView.h"
+#include "ui/table/chat/ChatView.h"
 #include "ui/table/meter/SkerrowMeterParticleView.h"
 #include "ui/table/meter/SkerrowMeterView.h"
 
@@ -136,6 +137,25 @@ TEST_F(ChatTest, UnknownIdsAreIgnoredAndANewChoiceReplacesTheOld) {
     StepSeconds(0.3);
     EXPECT_TRUE(FindText("LIAR!"));
     EXPECT_FALSE(Find("OpponentChatBalloon/Emoji0"));
+}
+
+TEST_F(ChatTest, ASecondChoiceOfTheSameSideIsShownInFull) {
+    Deal(Opener::Me);
+    Fire(EmojiResponseSignal{.EmojiId = static_cast<int>(Views::UI::Chat::EmojiType::GoodLuck)});
+    StepSeconds(3.1);
+    Fire(EmojiResponseSignal{.EmojiId = static_cast<int>(Views::UI::Chat::EmojiType::Thanks)});
+
+    const Engine::Text& text = Get("OpponentChatBalloon/Text").GetComponent<Engine::Text>();
+    double shown = 0;
+    for (double time = 0; time < 5; time += FrameSeconds) {
+        StepFrame();
+        if (text.Content() == "THANKS!" && Get("OpponentChatBalloon").Transform().LocalScale().X > 0) {
+            shown += FrameSeconds;
+        }
+    }
+    EXPECT_NEAR(shown, 3.4, 0.05);
+    EXPECT_EQ(text.Content(), "");
+    EXPECT_FALSE(IsUp("OpponentChatBalloon"));
 }
 
 using PlateTest = ChatTest;

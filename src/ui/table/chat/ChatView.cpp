@@ -81,12 +81,14 @@ void ChatView::EnableToggle() {
 
 void ChatView::EmojiResponse(const EmojiResponseSignal& signal) {
     if (signal.EmojiId < 0 || signal.EmojiId >= EmojiAmount) return;
-    const Side& side = signal.SenderUid == _myData->UserId ? _look.Mine : _look.Opponent;
+    const bool isMine = signal.SenderUid == _myData->UserId;
+    const Side& side = isMine ? _look.Mine : _look.Opponent;
+    Engine::OwnedTween& popUp = isMine ? _myPopUp : _opponentPopUp;
     Clear(side);
     if (IsStaticText(signal.EmojiId)) {
-        ShowTextBalloon(signal.EmojiId, side);
+        ShowTextBalloon(signal.EmojiId, side, popUp);
     } else {
-        ShowEmojiBalloon(signal.EmojiId, side);
+        ShowEmojiBalloon(signal.EmojiId, side, popUp);
     }
 }
 
@@ -106,25 +108,25 @@ void ChatView::MakePassive() {
     Clear(_look.Opponent);
 }
 
-void ChatView::ShowTextBalloon(int emojiId, const Side& side) {
+void ChatView::ShowTextBalloon(int emojiId, const Side& side, Engine::OwnedTween& popUp) {
     side.Text->SetText(GetStaticText(emojiId));
-    PopUp(side, TextHeight, TextStayDuration);
+    PopUp(side, popUp, TextHeight, TextStayDuration);
 }
 
-void ChatView::ShowEmojiBalloon(int emojiId, const Side& side) {
+void ChatView::ShowEmojiBalloon(int emojiId, const Side& side, Engine::OwnedTween& popUp) {
     side.Emojis[emojiId]->SetActive(true).Transform().SetLocalScale({EmojiScale, EmojiScale, 1});
-    PopUp(side, PictureHeight, PictureStayDuration);
+    PopUp(side, popUp, PictureHeight, PictureStayDuration);
 }
 
-// An earlier pop-up is left to run out, and so ends this one early.
-void ChatView::PopUp(const Side& side, float height, float stayDuration) {
+// Assigning the slot ends the side's earlier pop-up, whose shrink and clear would otherwise cut this one short.
+void ChatView::PopUp(const Side& side, Engine::OwnedTween& popUp, float height, float stayDuration) {
     side.Area->SetHeight(height);
-    Engine::Sequence()
-        .Append(Tweens::Scale(*side.Balloon, Vector3::One, ScaleDuration))
-        .AppendInterval(stayDuration)
-        .Append(Tweens::Scale(*side.Balloon, Vector3::Zero, ScaleDuration))
-        .OnComplete([&side] { Clear(side); })
-        .Start(*this);
+    popUp = Engine::Sequence()
+                .Append(Tweens::Scale(*side.Balloon, Vector3::One, ScaleDuration))
+                .AppendInterval(stayDuration)
+                .Append(Tweens::Scale(*side.Balloon, Vector3::Zero, ScaleDuration))
+                .OnComplete([&side] { Clear(side); })
+                .Start(*this);
 }
 
 }  // namespace Skerrow::Game::Views::UI::Chat

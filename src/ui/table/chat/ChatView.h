@@ -65,15 +65,18 @@ public:
 private:
     void OnLoadingStateChange(LoadingState state);
     void MakePassive();
-    void ShowTextBalloon(int emojiId, const Side& side);
-    void ShowEmojiBalloon(int emojiId, const Side& side);
-    void PopUp(const Side& side, float height, float stayDuration);
+    void ShowTextBalloon(int emojiId, const Side& side, Engine::OwnedTween& popUp);
+    void ShowEmojiBalloon(int emojiId, const Side& side, Engine::OwnedTween& popUp);
+    void PopUp(const Side& side, Engine::OwnedTween& popUp, float height, float stayDuration);
 
     Look _look;
     MyUserData* _myData = nullptr;
     TutorialData* _tutorialData = nullptr;
     Engine::SignalBus* _bus = nullptr;
     Engine::OwnedTween _panelTween;
+    /// One balloon sequence a side: a new choice ends the one before.
+    Engine::OwnedTween _myPopUp;
+    Engine::OwnedTween _opponentPopUp;
 };
 
 }  // namespace Skerrow::Game::Views::UI::Chat
