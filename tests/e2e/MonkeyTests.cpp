@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <tuple>
+#include <vector>
 
 #include "e2e/Monkey.h"
 #include "game/model/app/TutorialData.h"
@@ -9,13 +11,20 @@ namespace {
 
 using namespace Skerrow::Game;
 
-/// Eight runs from different screens make 20,000 frames. MONKEY_SEED in the environment tries other luck.
-struct MonkeyTest : WholeGame, testing::WithParamInterface<bool> {
+/// The seeds that every run tries; MONKEY_SEED in the environment tries another one instead.
+std::vector<unsigned long> Seeds() {
+    if (const char* chosen = std::getenv("MONKEY_SEED")) return {std::stoul(chosen)};
+    return {1, 2, 3, 4, 5};
+}
+
+/// Eight runs from different screens make 20,000 frames a seed.
+struct MonkeyTest : WholeGame, testing::WithParamInterface<std::tuple<unsigned long, bool>> {
     static constexpr int Frames = 2500;
 
+    static bool HasCompany() { return std::get<1>(GetParam()); }
+
     static std::uint32_t Seed() {
-        const char* chosen = std::getenv("MONKEY_SEED");
-        return (chosen ? std::stoul(chosen) : 1) * 2 + (GetParam() ? 1 : 0);
+        return static_cast<std::uint32_t>(std::get<0>(GetParam()) * 2 + (HasCompany() ? 1 : 0));
     }
 
     /// One decor short of a theme, with plenty to spend.
@@ -28,7 +37,7 @@ struct MonkeyTest : WholeGame, testing::WithParamInterface<bool> {
 
     void RunAndRecover() {
         Monkey monkey(*this, Seed());
-        monkey.HasCompany = GetParam();
+        monkey.HasCompany = HasCompany();
         monkey.Play(Frames);
 
         Script().BotsTakeSeats = true;
@@ -66,8 +75,13 @@ struct MonkeyTest : WholeGame, testing::WithParamInterface<bool> {
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Bool(),
-                         [](const auto& test) { return test.param ? "InCompany" : "Alone"; });
+// Named as "InCompany" where MONKEY_SEED chose the seed, and as "InCompany_3" for the third of the usual ones.
+INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Combine(testing::ValuesIn(Seeds()), testing::Bool()),
+                         [](const auto& test) {
+                             const std::string name = std::get<1>(test.param) ? "InCompany" : "Alone";
+                             return std::getenv("MONKEY_SEED") ? name
+                                                               : name + "_" + std::to_string(std::get<0>(test.param));
+                         });
 
 TEST_P(MonkeyTest, FromTheFirstLaunch) {
     Launch();
