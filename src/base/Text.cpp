@@ -85,4 +85,26 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return replaced.append(text);
 }
 
+std::string EscapeControls(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        switch (character) {
+            case '\\': escaped += "\\\\"; break;
+            case '\n': escaped += "\\n"; break;
+            case '\r': escaped += "\\r"; break;
+            case '\t': escaped += "\\t"; break;
+            default:
+                if (byte >= ' ' && byte != 0x7F) {
+                    escaped += character;
+                } else {
+                    constexpr char Digits[] = "0123456789ABCDEF";
+                    escaped += {'\\', 'x', Digits[byte >> 4], Digits[byte & 0xF]};
+                }
+        }
+    }
+    return escaped;
+}
+
 }  // namespace Base

@@ -21,6 +21,10 @@ void AppendCodePoint(std::string& text, char32_t codePoint);
 [[nodiscard]] std::string_view FirstCodePoints(std::string_view text, std::size_t count);
 
 [[nodiscard]] std::string ToUpper(std::string_view text);
+
+/// Text from outside made safe for one line of a log: control bytes become \n, \r, \t or \xNN, and a backslash
+/// doubles, so that no such text can start a line or send a terminal escape.
+[[nodiscard]] std::string EscapeControls(std::string_view text);
 [[nodiscard]] std::string ToLower(std::string_view text);
 [[nodiscard]] bool EqualsIgnoreCase(std::string_view left, std::string_view right);
 

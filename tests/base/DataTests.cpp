@@ -9,6 +9,7 @@
 #include "base/Random.h"
 #include "base/Regex.h"
 #include "base/Value.h"
+#include "support/base/OddFiles.h"
 #include "support/base/TempFolder.h"
 
 namespace Base {
@@ -76,6 +77,23 @@ TEST(Files, ReplacingIsPrivateAndAFailureKeepsTheOldContent) {
                 testing::Throws<IOException>(testing::Property(&IOException::IsDiskFull, true)));
     EXPECT_EQ(ReadFile(path), "second");
     EXPECT_THROW((void)ReadFile(folder.Path()), IOException);
+}
+
+TEST(Files, ABoundedReadTakesOnlyARegularFileOfAtMostItsLimit) {
+    const Testing::TempFolder folder;
+    const std::filesystem::path path = folder.Path() / "state";
+    EXPECT_EQ(ReadRegularFile(path, 4), std::nullopt);
+    ReplaceFile(path, "four");
+    EXPECT_EQ(ReadRegularFile(path, 4), "four");
+    std::filesystem::create_symlink(path, folder.Path() / "link");
+    EXPECT_EQ(ReadRegularFile(folder.Path() / "link", 4), "four");
+
+    int number = 0;
+    for (const Testing::OddFile& odd : Testing::OddFiles()) {
+        const std::filesystem::path oddPath = folder.Path() / ("odd-" + std::to_string(++number));
+        odd.Make(oddPath, 4);
+        EXPECT_THROW((void)ReadRegularFile(oddPath, 4), IOException) << odd.Name;
+    }
 }
 
 }  // namespace

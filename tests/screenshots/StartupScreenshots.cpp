@@ -38,6 +38,7 @@ TEST_F(StartupScreenshots, ConnectionErrors) {
     ShootError({.PathPart = "/api/", .Status = 403, .Code = 100}, "error-update");
     ShootError({.PathPart = "/api/", .Status = 503}, "error-maintenance");
     ShootError({.PathPart = "/api/", .Status = 500}, "error-connection");
+    ShootError({.PathPart = "/api/v1/users", .Status = 400}, "error-sign-up");
 }
 
 TEST_F(StartupScreenshots, LostConnection) {

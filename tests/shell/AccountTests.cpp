@@ -142,6 +142,15 @@ TEST_F(AccountTest, AFreshInstallReportsItsAttributionAndLaterLoginsTheirLink) {
     EXPECT_EQ(Requests("_deeplink")[1].FormParts.Get("label"), "88_3");
 }
 
+TEST_F(AccountTest, ALinkFromOutsideIsLoggedWithItsControlBytesEscaped) {
+    Options.LaunchUrl = "skerrow://x\x1B[2J\r\n20990101 00:00:00.000 | I | forged\\";
+    StartAsReturningPlayer();
+    Logging::Logger::Flush();
+    const std::string logs = Logging::Logger::ReadLogs();
+    EXPECT_THAT(logs, HasSubstr(R"(Deeplink: skerrow://x\x1B[2J\r\n20990101 00:00:00.000 | I | forged\\)"));
+    EXPECT_THAT(logs, Not(AnyOf(HasSubstr("\x1B"), HasSubstr("\n20990101"))));
+}
+
 TEST_F(AccountTest, TheOptOutStateIsReadAtLoginAndAfterItsPage) {
     StartAsReturningPlayer();
     EXPECT_EQ(Resolve<CCPAData>().State(), CCPAState::OptedIn);

@@ -93,6 +93,13 @@ const FailedStep FailedSteps[] = {
     {"RefusedForNoKnownReason", {.PathPart = GetToken, .Status = 403, .Body = "<html>"}, ConnectionError::Other, false},
     {"ServerError", {CreatePlayer, 500}, ConnectionError::Other, true},
     {"ServerErrorAtLoginData", {GetLoginData, 500}, ConnectionError::Other, false},
+    {"SignUpRefused", {CreatePlayer, 400}, ConnectionError::SignUpRefused, true},
+    {"SignUpTooOften", {CreatePlayer, 429}, ConnectionError::Other, true},
+    {"RestrictedWhereNoPagesSayWhy", {GetServers, 403, 103}, ConnectionError::Other, false},
+    {"RestrictedWithoutPages",
+     {.PathPart = GetLoginData, .Status = 403, .Body = R"({"status":403,"code":103})"},
+     ConnectionError::Other,
+     false},
     {"WrongKindOfSuccess", {CreatePlayer, 200}, ConnectionError::Other, true},
     {"Silence", {GetToken, HttpFailure::NoAnswer}, ConnectionError::Other, true},
     {"UnauthorizedTwice", {.PathPart = GetLoginData, .Status = 401, .Times = 2}, ConnectionError::Other, false},
@@ -123,7 +130,8 @@ TEST_P(FailedStepTest, EndsInItsErrorAndIsRetriedIfThatCanHelp) {
     EXPECT_EQ(Requests("/logs").size(), GetParam().IsReported ? 1u : 0u);
 
     StepSeconds(4);
-    const bool isFinal = error == ConnectionError::Maintenance || error == ConnectionError::ForceUpdate;
+    const bool isFinal = error == ConnectionError::Maintenance || error == ConnectionError::ForceUpdate ||
+                         error == ConnectionError::SignUpRefused;
     EXPECT_EQ(State(), isFinal ? ConnectionState::NotConnected : ConnectionState::Connected);
     EXPECT_EQ(errors.size(), 1u);
 }
@@ -164,6 +172,20 @@ TEST_F(LoginTest, ADeletedAccountStartsOverAsANewPlayerAtAnyStep) {
         EXPECT_EQ(Credentials().UserId.Value(), PlayerId());
         EXPECT_EQ(Resolve<TutorialData>().State(), TutorialState::FirstTime);
         EXPECT_FALSE(Host().Preferences().HasKey("GamesPlayed"));
+    }
+}
+
+TEST_F(LoginTest, TheDeletionCodeWithoutARefusalKeepsTheAccount) {
+    StartAsReturningPlayer([](LocalServer::Player& player) { player.Coins = 4321; });
+    const auto account = PlayerId();
+    for (const int status : {500, 400}) {
+        SCOPED_TRACE(status);
+        Script().HttpFailures = {{GetLoginData, status, 104}};
+        Relaunch();
+        WaitForScene(SceneType::MainMenu, 10);
+        EXPECT_EQ(Credentials().UserId.Value(), account);
+        EXPECT_EQ(Me().Coins, 4321);
+        EXPECT_EQ(People(), 1u);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/notifications/DesktopNotificationCenter.h"
 #include "shell/ShellFixture.h"
 #include "shell/notifications/GameNotificationsManager.h"
+#include "support/base/OddFiles.h"
 
 namespace Skerrow::Game::Notifications {
 namespace {
@@ -171,6 +172,23 @@ TEST_F(NotificationsManagerTest, TheFileHasItsFixedFormAndMayBeCutAnywhere) {
     for (std::size_t length = 0; length < bytes.size(); length += 3) {
         Base::OutputFile(file, Base::OutputFile::Mode::Truncate).Write(bytes.substr(0, length));
         EXPECT_EQ(serializer.Deserialize().size(), length < header.size() + first.size() ? 0u : 1u) << length;
+    }
+}
+
+TEST_F(NotificationsManagerTest, AnythingButARegularFileOfBoundedSizeIsSetAsideUnread) {
+    namespace fs = std::filesystem;
+    const auto file = Host().DataPath() / "notifications.bin";
+    FileNotificationsSerializer serializer(file);
+    for (const Testing::OddFile& odd : Testing::OddFiles()) {
+        SCOPED_TRACE(odd.Name);
+        odd.Make(file, FileNotificationsSerializer::MaxFileBytes);
+        EXPECT_THAT(serializer.Deserialize(), IsEmpty());
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + ".damaged")));
+
+        serializer.Serialize({{.Title = "saved again", .DeliveryTime = Base::DateTime::FromTicks(1)}});
+        ASSERT_THAT(serializer.Deserialize(), ElementsAre(Field(&GameNotification::Title, "saved again")));
+        fs::remove_all(file.string() + ".damaged");
+        fs::remove(file);
     }
 }
 

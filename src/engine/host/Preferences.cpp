@@ -146,7 +146,7 @@ void Preferences::SaveIfDue(double now) {
 
 void Preferences::Load() {
     try {
-        if (const auto content = Base::ReadFile(_file)) _entries = Parse(*content);
+        if (const auto content = Base::ReadRegularFile(_file, MaxFileBytes)) _entries = Parse(*content);
     } catch (const Base::Exception& error) {
         SetDamagedFileAside(error.what());
     }

@@ -13,7 +13,10 @@ namespace Engine {
 /// Integers, floats and texts by key, kept between runs. It saves itself, and any thread may use it.
 class Preferences {
 public:
-    /// A damaged file is renamed, and the store starts empty.
+    /// Far above what the game stores; a longer file counts as damaged.
+    static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
+
+    /// A damaged file, or anything but a regular file in its place, is renamed, and the store starts empty.
     explicit Preferences(std::filesystem::path file);
     ~Preferences();
 

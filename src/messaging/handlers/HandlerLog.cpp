@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/Text.h"
 #include "game/foundation/logging/Logger.h"
 
 namespace Skerrow::Game::Controllers::Network::Socket::Handler {
@@ -12,7 +13,7 @@ void HandlerLog::Publish() {
 
 void HandlerLog::Add(const std::string& part) {
     if (!_logBuilder.empty()) _logBuilder += "  ";
-    _logBuilder += part;
+    _logBuilder += Base::EscapeControls(part);  // The parts carry what the server sent.
 }
 
 }  // namespace Skerrow::Game::Controllers::Network::Socket::Handler

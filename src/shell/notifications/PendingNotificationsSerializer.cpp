@@ -107,11 +107,19 @@ void FileNotificationsSerializer::Serialize(const std::vector<GameNotification>&
 }
 
 std::vector<GameNotification> FileNotificationsSerializer::Deserialize() {
+    std::optional<std::string> bytes;
+    try {
+        bytes = Base::ReadRegularFile(_file, MaxFileBytes);
+    } catch (const Base::IOException& error) {
+        // Out of the way, so that the next save can take its place.
+        std::error_code ignored;
+        std::filesystem::rename(_file, _file.string() + ".damaged", ignored);
+        Logging::Logger::Warn(std::string("The pending notifications are set aside: ") + error.what());
+    }
+    if (!bytes) return {};
+
     std::vector<GameNotification> notifications;
     try {
-        const std::optional<std::string> bytes = Base::ReadFile(_file);
-        if (!bytes) return {};
-
         Reader reader{*bytes};
         reader.Take(sizeof Version);
         for (auto left = reader.Number<std::int32_t>(); left > 0; --left) notifications.push_back(reader.Record());

@@ -21,6 +21,9 @@ public:
 /// the whole records are read.
 class FileNotificationsSerializer final : public IPendingNotificationsSerializer {
 public:
+    /// Far above what the game schedules; a longer file is set aside unread.
+    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
+
     explicit FileNotificationsSerializer(std::filesystem::path file) : _file(std::move(file)) {}
 
     void Serialize(const std::vector<GameNotification>& notifications) override;

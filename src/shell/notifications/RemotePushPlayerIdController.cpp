@@ -1,5 +1,6 @@
 #include "shell/notifications/RemotePushPlayerIdController.h"
 
+#include "base/Text.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Host.h"
 #include "game/foundation/logging/Logger.h"
@@ -26,7 +27,7 @@ void RemotePushPlayerIdController::LoginCompleted() {
 }
 
 void RemotePushPlayerIdController::OneSignalIdsAvailable(const std::string& playerId) {
-    Logging::Logger::Info("OneSignal playerId : " + playerId);
+    Logging::Logger::Info("OneSignal playerId : " + Base::EscapeControls(playerId));
     if (playerId == Engine::Host::Current().Preferences().GetString(ConfirmedIdKey)) return;
     _signalBus.Fire(RemotePlayerIdSignal{.PlayerId = playerId});
 }

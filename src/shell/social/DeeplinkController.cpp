@@ -1,5 +1,6 @@
 #include "shell/social/DeeplinkController.h"
 
+#include "base/Text.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Host.h"
 #include "game/foundation/logging/Logger.h"
@@ -18,7 +19,7 @@ DeeplinkController::DeeplinkController(Engine::SignalBus& signalBus, const Crede
 
 void DeeplinkController::SendDeeplinkRequestIfNecessary() {
     const std::string& url = Engine::Host::Current().Settings().LaunchUrl;
-    Logging::Logger::Info("Deeplink: " + url);
+    Logging::Logger::Info("Deeplink: " + Base::EscapeControls(url));
     if (_credentialData.UserId.Value() <= 0) return;
 
     const std::string adId = _attribution.AdId();

@@ -9,8 +9,12 @@ namespace HttpStatus {
 inline constexpr int Ok = 200;
 inline constexpr int Created = 201;
 inline constexpr int NoContent = 204;
+inline constexpr int BadRequest = 400;
 inline constexpr int Unauthorized = 401;
 inline constexpr int Forbidden = 403;
+inline constexpr int RequestTimeout = 408;
+inline constexpr int TooManyRequests = 429;
+inline constexpr int ServerError = 500;
 inline constexpr int ServiceUnavailable = 503;
 }  // namespace HttpStatus
 
@@ -25,6 +29,8 @@ struct ClientErrorResponse {
     int code = 0;
     /// With `UpdateRequired`, the link to the update.
     std::string moreInfo;
+    /// Whether the answer says, as login data does, which pages explain a restriction.
+    bool HasPrivacyData = false;
 };
 
 }  // namespace Skerrow::Game::Controllers::Web

@@ -115,7 +115,9 @@ WebRequestPtr KorvaneConnectionWebHandler::BuildWebRequest() {
 }
 
 void KorvaneConnectionWebHandler::ResponseActionFail(const Base::Task<WebResult>& request) {
-    // This step is never reported. A restriction comes with login data, which says what pages explain it.
+    // This step is never reported. A restriction comes with login data, which says what pages explain it. The codes
+    // mean something only with a refusal; a deletion read from any other answer would throw away a living account.
+    if (StatusOf(request) != HttpStatus::Forbidden) return;
     const Base::Dictionary answer = AnswerOf(request.Result());
     const int code = ClientErrorResponse::From(answer).code;
     if (code == ClientErrorResponse::PrivacyDeletion) _services.Credentials.Clear();

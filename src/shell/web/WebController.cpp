@@ -47,7 +47,9 @@ void WebController::ExecuteWebRequestChain(std::size_t firstStep) {
     _chain[firstStep]->PerformRequest().OnComplete(Guard([this, firstStep](const Base::Task<WebHandlingResult>& step) {
         // A task would drop the fault of a signal's handler without a word.
         Engine::LogFaults([&] {
-            if (step.Result().ResultType == WebHandlingResultType::Failed) return OnChainFailed(step.Result());
+            if (step.Result().ResultType == WebHandlingResultType::Failed) {
+                return OnChainFailed(*_chain[firstStep], step.Result());
+            }
             ExecuteWebRequestChain(firstStep + 1);
         });
     }));
@@ -63,19 +65,32 @@ void WebController::ContinueWithSocketConnection() {
     _signalBus.Fire(AuthenticateRequestSignal{.Name = _userData.Name()});
 }
 
-void WebController::OnChainFailed(const WebHandlingResult& failure) {
+namespace {
+
+/// A refusal that asking again will not change, as opposed to one that says "not now".
+bool IsLastingRefusal(int status) {
+    using namespace HttpStatus;
+    return status >= BadRequest && status < ServerError && status != RequestTimeout && status != TooManyRequests;
+}
+
+}  // namespace
+
+void WebController::OnChainFailed(const LoginFlowHandler& step, const WebHandlingResult& failure) {
     switch (failure.Code) {
         case HttpStatus::ServiceUnavailable: return Fail(ConnectionError::Maintenance);
-        case HttpStatus::Forbidden: return OnRefused(failure);
+        case HttpStatus::Forbidden: return OnRefused(step, failure);
         case HttpStatus::Unauthorized:
             _credentialData.UserToken.Invalidate();
             if (std::exchange(_login->HasRenewedToken, true)) return Fail(ConnectionError::Other);
             return ExecuteWebRequestChain();
-        default: return Fail(ConnectionError::Other);
+        default:
+            // Asking again would only be refused again, every few seconds, as if the connection were lost.
+            if (&step == _chain.front() && IsLastingRefusal(failure.Code)) return Fail(ConnectionError::SignUpRefused);
+            return Fail(ConnectionError::Other);
     }
 }
 
-void WebController::OnRefused(const WebHandlingResult& failure) {
+void WebController::OnRefused(const LoginFlowHandler& step, const WebHandlingResult& failure) {
     const auto refusal = ClientErrorResponse::From(AnswerOf(failure.Result));
     switch (refusal.code) {
         case ClientErrorResponse::PrivacyDeletion:
@@ -83,6 +98,8 @@ void WebController::OnRefused(const WebHandlingResult& failure) {
             Logging::Logger::Info("GDPR delete flow completed. Login with new user");
             return ClearPersistedUserDataAndConnectAgain();
         case ClientErrorResponse::PrivacyRestriction:
+            // Only the login data says which pages explain a restriction; without them nothing would show.
+            if (&step != _chain[LoginDataStep] || !refusal.HasPrivacyData) return Fail(ConnectionError::Other);
             Logging::Logger::Info("GDPR restriction");
             _login.reset();
             return _gdprManager.ProcessStarted();

@@ -39,10 +39,12 @@ private:
         bool HasRenewedPlayer = false;
     };
 
+    static constexpr std::size_t LoginDataStep = 2;
+
     void ExecuteWebRequestChain(std::size_t firstStep = 0);
     void OnChainSucceeded();
-    void OnChainFailed(const WebHandlingResult& failure);
-    void OnRefused(const WebHandlingResult& failure);
+    void OnChainFailed(const LoginFlowHandler& step, const WebHandlingResult& failure);
+    void OnRefused(const LoginFlowHandler& step, const WebHandlingResult& failure);
     void ClearPersistedUserDataAndConnectAgain();
     void ContinueWithSocketConnection();
     void Fail(ConnectionError error, std::string additionalData = {});

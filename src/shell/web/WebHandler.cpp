@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Text.h"
 #include "core/json/Json.h"
 #include "game/foundation/logging/Logger.h"
 #include "game/foundation/utilities/JsonUtils.h"
@@ -48,6 +49,10 @@ WebRequestPtr WebHandlerBase::FormRequest(const std::string& path,
 WebRequestPtr WebHandlerBase::WithPlayerToken(WebRequestPtr request) const {
     request->Headers()["x-token"] = _services.Credentials.UserToken.Value();
     return request;
+}
+
+void WebHandlerBase::AddToLog(std::string_view text) {
+    _log.push_back(Base::EscapeControls(text));
 }
 
 Base::Task<WebHandlingResult> WebHandlerBase::Skip() {

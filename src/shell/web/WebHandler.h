@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Encoding.h"
@@ -76,7 +77,8 @@ protected:
     WebRequestPtr WithPlayerToken(WebRequestPtr request) const;
 
     /// Goes into the line that is logged when the request ends.
-    void AddToLog(std::string text) { _log.push_back(std::move(text)); }
+    /// The text may carry what the server sent.
+    void AddToLog(std::string_view text);
 
     Base::Task<WebHandlingResult> Skip();
     Base::Task<WebHandlingResult> Send(const WebRequestPtr& request);

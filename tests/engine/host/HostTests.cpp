@@ -5,6 +5,7 @@
 
 #include "base/Files.h"
 #include "engine/host/SystemUrlOpener.h"
+#include "support/base/OddFiles.h"
 #include "support/host/HostFixture.h"
 
 namespace Engine {
@@ -73,6 +74,27 @@ TEST_F(HostTest, DamagedPreferencesAreSetAside) {
         Host().Preferences().SetInt("coins", 9);
         EXPECT_TRUE(Host().Preferences().Save());
         EXPECT_EQ(Base::ReadFile(PreferencesFile().string() + ".damaged-" + std::to_string(++count)), content);
+    }
+}
+
+TEST_F(HostTest, AnythingButARegularFileOfBoundedSizeIsSetAsideUnread) {
+    namespace fs = std::filesystem;
+    for (const Testing::OddFile& odd : Testing::OddFiles()) {
+        SCOPED_TRACE(odd.Name);
+        Host().Preferences().SetInt("coins", 9);
+        ASSERT_TRUE(Host().Preferences().Save());
+        fs::remove(PreferencesFile());
+        odd.Make(PreferencesFile(), Preferences::MaxFileBytes);
+        const fs::file_type made = fs::symlink_status(PreferencesFile()).type();
+
+        Restart();
+        EXPECT_FALSE(Host().Preferences().HasKey("coins"));
+        const fs::path aside = PreferencesFile().string() + ".damaged-1";
+        EXPECT_EQ(fs::symlink_status(aside).type(), made);
+        Host().Preferences().SetInt("coins", 4);
+        EXPECT_TRUE(Host().Preferences().Save());
+        EXPECT_EQ(StoredCoins(), 4);
+        fs::remove_all(aside);
     }
 }
 

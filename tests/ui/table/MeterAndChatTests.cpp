@@ -85,6 +85,15 @@ TEST_F(MeterTest, RewardsThatOvertakeEachOtherAreAllShownOnceAndInOrder) {
     EXPECT_EQ(Reward(), Engine::Assets::GetSprite("icon/raid"));
 }
 
+TEST_F(MeterTest, NegativeCountsFromTheServerShowAsNone) {
+    Deal(Opener::Me);
+    for (const auto& [count, maxCount, shown] : {std::tuple{-3, 0, "0/0"}, {-1, -5, "0/0"}, {-2, 4, "0/4"}}) {
+        Set(count, maxCount, RewardEntryType::Coin);
+        Resolve<SkerrowMeterView>().RefreshState();
+        EXPECT_EQ(Shown(), shown);
+    }
+}
+
 TEST_F(MeterTest, ASparkReportsItsArrivalAndGoesBackToItsPool) {
     SitDown(Opener::Me);
     auto& pool = Resolve<SkerrowMeterParticleView::Pool>();

@@ -42,6 +42,26 @@ TEST_F(StartupScreenTest, APlayerWithoutANameSignsUpWithTheOneTyped) {
     EXPECT_FALSE(Find("InitialScreen"));
 }
 
+TEST_F(StartupScreenTest, ANameTakesNoMoreThanTheNicknameSetterAllows) {
+    StartAtNameEntry();
+    Tap("InitialScreen/Name");
+    Type("abcdefghijklmnopqrstuvwxyzäbcdefghijklmn");
+    Tap("Confirm");
+    WaitForScene(SceneType::MainMenu);
+    EXPECT_EQ(Player().Name, "ABCDEFGHIJKL");
+}
+
+TEST_F(StartupScreenTest, ARefusedSignUpSaysSoAndIsNotRetried) {
+    Script().HttpFailures = {{"/api/v1/users", 400}};
+    LaunchAsReturningPlayer();
+    WaitUntil([&] { return FindText("SIGN-UP FAILED"); });
+    EXPECT_TRUE(FindText("THE SERVER DID NOT ACCEPT THE SIGN-UP."));
+    StepSeconds(7);
+    EXPECT_TRUE(FindText("SIGN-UP FAILED"));
+    const auto& requests = Server().Journal().Http;
+    EXPECT_EQ(std::ranges::count(requests, "/api/v1/users", [](const auto& entry) { return entry.Request.Path; }), 1);
+}
+
 TEST_F(StartupScreenTest, AConnectionErrorIsShownUntilTheRetry) {
     Script().HttpFailures = {{.PathPart = "/api/", .Status = 500}};
     LaunchAsReturningPlayer();

@@ -9,8 +9,9 @@
 
 namespace Skerrow::Game::Models::Signals {
 
+// `SignUpRefused`: the server will not make a player of this device as asked.
 NAMED_ENUM(ConnectionError, Ok, Maintenance, ForceUpdate, SocketConnectionFail, GdprRestriction, GdprDeleteComplete,
-           Other);
+           Other, SignUpRefused);
 
 struct ConnectionStateChangeSignal {
     ConnectionState PreviousState = ConnectionState::NotConnected;

@@ -1,5 +1,6 @@
 #include "messaging/handlers/menu/FriendHandlers.h"
 
+#include "base/Text.h"
 #include "engine/di/SignalBus.h"
 #include "game/foundation/logging/Logger.h"
 #include "game/model/signals/FriendSignals.h"
@@ -20,8 +21,8 @@ LeaderboardList FillUserLists(LeaderboardType type, const std::vector<const Wire
                             row->facebook_id() != 0 ? Base::ToString(row->facebook_id()) : "");
         const auto status = static_cast<LeaderboardEntry::FriendStatus>(row->status());
         list.Entries.push_back(std::make_shared<LeaderboardEntry>(user, row->star(), status));
-        Logging::Logger::Info(Base::Format("Leaderboard entry - name : {0} uid : {1} fb id : {2}", user.Name(),
-                                           user.UserId, user.FacebookId()));
+        Logging::Logger::Info(Base::Format("Leaderboard entry - name : {0} uid : {1} fb id : {2}",
+                                           Base::EscapeControls(user.Name()), user.UserId, user.FacebookId()));
     }
     return list;
 }

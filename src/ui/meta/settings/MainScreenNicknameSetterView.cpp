@@ -9,7 +9,8 @@
 namespace Skerrow::Game::Views {
 
 MainScreenNicknameSetterView::MainScreenNicknameSetterView(Look look) : _look(std::move(look)) {
-    _form[NicknameParameter::Nickname].Regex = Base::Regex("^.{3,12}$");
+    _form[NicknameParameter::Nickname].Regex =
+        Base::Regex("^.{" + std::to_string(ShortestNickname) + "," + std::to_string(LongestNickname) + "}$");
 }
 
 void MainScreenNicknameSetterView::Initialize(MyUserData& userData, Engine::SignalBus& signalBus) {

@@ -50,6 +50,7 @@ void WebLoginErrorView::OnWebError(const ConnectionErrorSignal& signal) {
         case ConnectionError::Maintenance:
             Explain("MAINTENANCE BREAK", "THE SERVERS ARE UNDER MAINTENANCE. PLEASE TRY AGAIN LATER.");
             break;
+        case ConnectionError::SignUpRefused: Explain("SIGN-UP FAILED", "THE SERVER DID NOT ACCEPT THE SIGN-UP."); break;
         default: Explain("CONNECTION ERROR", "CHECK YOUR INTERNET CONNECTION\nRETRYING...");
     }
 

@@ -1,5 +1,7 @@
 #include "ui/table/meter/SkerrowMeterView.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/tween/Tweens.h"
@@ -123,8 +125,9 @@ void SkerrowMeterView::ShowMeter(RewardEntryType reward, int maxAmount) {
 }
 
 void SkerrowMeterView::SetCurrentAmount(int amount) {
-    _currentAmount = amount;
-    _look.AmountText->SetText(Base::Format("{0}/{1}", amount, _currentMaxAmount));
+    // The counts come from the server, and a negative one means nothing to the player.
+    _currentAmount = std::max(amount, 0);
+    _look.AmountText->SetText(Base::Format("{0}/{1}", _currentAmount, std::max(_currentMaxAmount, 0)));
 }
 
 void SkerrowMeterView::Flash() {
