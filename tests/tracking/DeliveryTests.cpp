@@ -156,17 +156,39 @@ TEST_F(Delivery, ARecordWhoseRequestTimesOutIsKept) {
     EXPECT_THAT(CountsOfTheNextRun(), ElementsAre(1));
 }
 
-TEST_F(Delivery, ARefusedRequestIsGivenUpAndReportedAsFailed) {
+TEST_F(Delivery, OnlyARefusalFromTheServiceGivesTheBatchUp) {
+    struct Case {
+        const char* Name;
+        Testing::HttpReply Reply;
+        bool IsKept;
+    };
+    const Case cases[] = {
+        {"server error", {.Status = 500}, true},
+        {"too many requests", {.Status = 429}, true},
+        {"request timeout", {.Status = 408}, true},
+        {"unauthorized", {.Status = 401}, true},
+        {"token invalid", {.Status = 403, .Headers = {{"Error-Category", "pbr.auth.NetworkTokenInvalid"}}}, true},
+        {"page of a portal",
+         {.Body = "<html><body>Sign in</body></html>", .Headers = {{"Content-Type", "text/html"}}},
+         true},
+        {"empty 200", {.Body = ""}, true},
+        {"no content", {.Status = 204, .Body = ""}, true},
+        {"redirect", {.Status = 302, .Body = "moved", .Headers = {{"Location", "/elsewhere"}}}, true},
+        {"bad request", {.Status = 400}, false},
+        {"not found", {.Status = 404}, false},
+    };
     OpenLoggedIn();
-    for (const int status : {400, 500}) {
-        Server.Enqueue({.Status = status});
-        Service().LogLevel({7});
-        FlushAll();
-        EXPECT_THAT(TakeRecords(), SizeIs(1));
+    for (const auto& [name, reply, isKept] : cases) {
+        Server.Enqueue(reply);
+        LogCounts(1, 3);
+        Flush();
+        EXPECT_THAT(Flushes, ElementsAre(false)) << name;
+        Drops.clear();
+        EXPECT_EQ(CountsOfTheNextRun(), isKept ? Numbers(1, 3) : std::vector<int>()) << name;
+        EXPECT_THAT(CountsOfTheNextRun(), IsEmpty()) << name;
+        Flushes.clear();
+        Drops.clear();
     }
-    EXPECT_THAT(Flushes, ElementsAre(false, false));
-    Reopen();
-    EXPECT_FALSE(Flush());
 }
 
 TEST_F(Delivery, RecordsBeyondTheBatchStayStored) {
