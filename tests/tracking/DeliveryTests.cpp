@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/util/TimeUtil.h"
 #include "tracking/TrackingFixture.h"
 #include "tracking/batched/FloodWindow.h"
 
@@ -245,6 +246,37 @@ TEST_F(Delivery, EachFloodLimitDropsWhatExceedsIt) {
     Flush();
     EXPECT_THAT(TakeCounts(), ElementsAre(1, 2, 3, 8));
     EXPECT_THAT(CountsOfTheNextRun(), IsEmpty());
+}
+
+TEST_F(Delivery, SettingTheClockBackDelaysNothing) {
+    OpenLoggedIn();
+    Stack->LogIn(3000);  // One of the players whose heartbeat is reported.
+    LetAMinutePass();
+    Limits().SetMaxBatchesSentBeforeFlood(1);
+    LogCounts(1, 1);
+    Flush();
+    EXPECT_THAT(TakeCounts(), ElementsAre(1));
+
+    Clock().MoveWallClock(-Base::TimeSpan::FromHours(1));
+    LetAMinutePass();
+    Service().ResumeBatchers();
+    LogCounts(2, 3);
+    StepSeconds(1);
+    AwaitRequests();
+    EXPECT_THAT(TakeCounts(), ElementsAre(2, 3));
+    EXPECT_THAT(Drops, IsEmpty());
+
+    Limits().SetMaxBatchesSentBeforeFlood(100);
+    StepSeconds(61);
+    AwaitRequests();
+    std::vector<std::int64_t> beats;
+    for (const SentRecord& record : TakeRecords()) {
+        if (record.Text("counter") == "cpp") beats.push_back(std::stoll(record.Text("phylum")));
+    }
+    // The heartbeat keeps its beat, and what it writes carries the time as the wall clock tells it.
+    ASSERT_THAT(beats, SizeIs(2));
+    const std::int64_t now = Core::Util::TimeUtil::CurrentTimestamp();
+    EXPECT_THAT(beats, Each(testing::AllOf(testing::Le(now), testing::Gt(now - 70))));
 }
 
 TEST_F(Delivery, AFloodWindowKeepsItsSumWhenTheLimitChanges) {
