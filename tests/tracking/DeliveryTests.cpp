@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include "core/util/TimeUtil.h"
@@ -212,6 +213,27 @@ TEST_F(Delivery, AFullQueueDropsItsOldestFromMemoryAndFromDisk) {
     Flush();
     Server.Always({.Body = AllTaken});
     EXPECT_THAT(CountsOfTheNextRun(), testing::UnorderedElementsAre(5, 6, 7, 8));
+}
+
+TEST_F(Delivery, OfflineTheDiskKeepsNoMoreThanTheQueue) {
+    OpenLoggedIn();
+    SetOnline(false);
+    const int capacity = NormalQueue().MaxQueuedJobs;
+    LogCounts(1, 20'000);
+    SettleFiles();
+
+    std::size_t lines = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Folder.Path() / "trackCallsNormal/trackCalls")) {
+        std::ifstream stream(file.path());
+        const auto inFile = static_cast<std::size_t>(std::count(std::istreambuf_iterator<char>(stream), {}, '\n'));
+        EXPECT_LE(inFile, capacity) << file.path().filename();
+        lines += inFile;
+    }
+    EXPECT_LE(lines, capacity * 3 / 2);
+    Drops.clear();
+
+    SetOnline(true);
+    EXPECT_EQ(CountsOfTheNextRun(), Numbers(20'001 - capacity, 20'000));
 }
 
 TEST_F(Delivery, WaitingOfflineIsNoFlood) {
