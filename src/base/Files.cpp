@@ -1,11 +1,14 @@
 #include "base/Files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/Exception.h"
@@ -13,10 +16,14 @@
 namespace Base {
 namespace {
 
-[[noreturn]] void Fail(const char* action, const std::filesystem::path& path) {
-    const int errorNumber = errno;
+[[noreturn]] void Fail(const char* action, const std::filesystem::path& path, int errorNumber = errno) {
     throw IOException(std::string("Cannot ") + action + " " + path.string(), errorNumber);
 }
+
+struct Closer {
+    int Descriptor;
+    ~Closer() { close(Descriptor); }
+};
 
 }  // namespace
 
@@ -65,6 +72,37 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     char chunk[16 * 1024];
     while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, file.get())) content.append(chunk, count);
     if (std::ferror(file.get())) Fail("read", path);
+    return content;
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    // Without O_NONBLOCK, opening a pipe waits for a writer.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0 && errno == ENOENT) return std::nullopt;
+    if (descriptor < 0) Fail("open", path);
+    const Closer closer{descriptor};
+
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) Fail("read", path);
+    if (!S_ISREG(status.st_mode))
+        throw IOException("Cannot read " + path.string() + ", which is not a regular file", EINVAL);
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) Fail("read all of", path, EFBIG);
+
+    // The file may grow while it is read, so the limit holds for the reading too.
+    std::string content(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t length = 0;
+    while (length < content.size()) {
+        const ssize_t count = read(descriptor, content.data() + length, content.size() - length);
+        if (count == 0) break;
+        if (count > 0) {
+            length += static_cast<std::size_t>(count);
+            if (length > maxBytes) Fail("read all of", path, EFBIG);
+            if (length == content.size()) content.resize(std::min(content.size() * 2, maxBytes + 1));
+        } else if (errno != EINTR) {
+            Fail("read", path);
+        }
+    }
+    content.resize(length);
     return content;
 }
 

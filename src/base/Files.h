@@ -32,6 +32,11 @@ private:
 /// The whole file, or none if there is no such file. Any other failure throws `IOException`.
 [[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+/// The whole of a regular file of at most `maxBytes`, or none if there is no such file. Anything else in its place
+/// (a directory, a pipe, a device, a longer file) throws `IOException` without waiting or reading it, as does any other
+/// failure. A link is followed.
+[[nodiscard]] std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
 /// Replaces a file so that a crash leaves either the old content or the new. A failure throws `IOException`.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 

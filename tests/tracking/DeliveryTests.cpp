@@ -2,8 +2,10 @@
 #include <set>
 
 #include "core/util/TimeUtil.h"
+#include "support/base/OddFiles.h"
 #include "tracking/TrackingFixture.h"
 #include "tracking/batched/FloodWindow.h"
+#include "tracking/queues/BatchFiles.h"
 
 namespace Korvane::Kdk::Services::Track {
 
@@ -375,6 +377,33 @@ TEST_F(Delivery, ThePackageMayGoWhileWorkIsOutstanding) {
     Package.reset();
     AwaitRequests();
     EXPECT_THAT(CountsOfTheNextRun(), ElementsAre(1));
+}
+
+TEST_F(Delivery, WhatIsNoFileInAQueueFilesPlaceIsSetAsideUnread) {
+    namespace fs = std::filesystem;
+    const fs::path queue = Folder.Path() / "trackCallsNormal/trackCalls";
+    Stack->LogIn();
+    for (const Testing::OddFile& odd : Testing::OddFiles()) {
+        Package.reset();
+        fs::remove_all(queue);
+        fs::create_directories(queue);
+        // The first is opened at once, the second at the first send.
+        for (const char* name : {"TrackCalls0.txt", "TrackCalls1.txt"}) {
+            odd.Make(queue / name, Common::BatchFiles::MaxFileBytes);
+        }
+        Reopen();
+        LogCounts(1, 2);
+        Flush();
+        LogCounts(3, 3);
+        EXPECT_THAT(TakeCounts(), ElementsAre(1, 2)) << odd.Name;
+        EXPECT_THAT(CountsOfTheNextRun(), ElementsAre(3)) << odd.Name;
+
+        int setAside = 0;
+        for (const auto& entry : fs::directory_iterator(queue)) {
+            setAside += entry.path().filename().string().starts_with("TrackCalls-loading-") ? 1 : 0;
+        }
+        EXPECT_EQ(setAside, 2) << odd.Name;
+    }
 }
 
 TEST_F(Delivery, AFullDiskCostsOnlyTheLastingCopy) {
