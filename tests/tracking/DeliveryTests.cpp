@@ -408,12 +408,18 @@ TEST_F(Delivery, WhatIsNoFileInAQueueFilesPlaceIsSetAsideUnread) {
 
 TEST_F(Delivery, AFullDiskCostsOnlyTheLastingCopy) {
     const std::filesystem::path queue = Folder.Path() / "trackCallsNormal/trackCalls";
-    std::filesystem::create_directories(queue);
-    std::filesystem::create_symlink("/dev/full", queue / "TrackCalls1.txt");
     OpenLoggedIn();
+    // A link in place of a file is set aside unless this run has used the name already, as it has both by now.
+    const bool isZeroCurrent = std::filesystem::exists(queue / "TrackCalls0.txt");
+    const std::filesystem::path full = queue / (isZeroCurrent ? "TrackCalls1.txt" : "TrackCalls0.txt");
+    std::filesystem::create_symlink("/dev/full", full);
+    LogCounts(0, 0);
+    Flush();
+    TakeCounts();
     LogCounts(1, 3);
     FlushAll();
     EXPECT_EQ(TakeCounts(), Numbers(1, 3));
+    EXPECT_TRUE(std::filesystem::is_symlink(full));
 }
 
 }  // namespace
