@@ -417,9 +417,10 @@ TEST_F(Delivery, AFullDiskCostsOnlyTheLastingCopy) {
     Flush();
     TakeCounts();
     LogCounts(1, 3);
+    SettleFiles();
+    EXPECT_TRUE(std::filesystem::is_symlink(full));
     FlushAll();
     EXPECT_EQ(TakeCounts(), Numbers(1, 3));
-    EXPECT_TRUE(std::filesystem::is_symlink(full));
 }
 
 }  // namespace
