@@ -2,7 +2,11 @@
 // service's answers are not, since only the client is measured.
 //
 // `io_calls` counts the reads and writes that the main thread makes meanwhile, and must be 0.
+//
+// `Reload` measures the longest frame of the main thread while a full queue comes back from its files at start-up.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/Guid.h"
+#include "base/ThreadPool.h"
 #include "core/jobs/ManualHeartBeat.h"
 #include "core/preferences/InMemoryPreferences.h"
 #include "runtime/net/NetPackage.h"
@@ -64,11 +69,8 @@ struct UnusedWebClient final : Net::WebClientBase {
 class Tracking {
 public:
     Tracking() {
-        Track::TrackSettings::Builder settings;
-        settings.StoragePath = _folder;
-        settings.BatchedTrackSettings->FloodTime = Base::TimeSpan::Zero();
         _net.NetStatus().SetIsOnline(true);
-        _package.emplace(_services, _heartBeat, _net, _dispatcher, _prefs, settings.Build());
+        Open();
         _package->Service()->InitializeAppLoadId();
         Send();
     }
@@ -87,7 +89,28 @@ public:
 
     void Send() { _package->Service()->SendImmediately(); }
 
+    /// Starts again on the same files, and gives the longest frame in which the main thread took their records back.
+    std::chrono::duration<double> Reopen() {
+        _package.reset();
+        Open();
+        std::chrono::duration<double> longest{};
+        for (;;) {
+            Base::ThreadPool::WaitUntilIdle();
+            if (!_dispatcher.HasQueuedActions()) return longest;
+            const auto start = std::chrono::steady_clock::now();
+            _dispatcher.ProcessFrame();
+            longest = std::max<std::chrono::duration<double>>(longest, std::chrono::steady_clock::now() - start);
+        }
+    }
+
 private:
+    void Open() {
+        Track::TrackSettings::Builder settings;
+        settings.StoragePath = _folder;
+        settings.BatchedTrackSettings->FloodTime = Base::TimeSpan::Zero();
+        _package.emplace(_services, _heartBeat, _net, _dispatcher, _prefs, settings.Build());
+    }
+
     const std::filesystem::path _folder = std::filesystem::temp_directory_path() / ("skerrow-" + Base::NewGuid());
     Util::ManualThreadDispatcher _dispatcher{true};
     Util::ManualHeartBeat _heartBeat;
@@ -128,5 +151,18 @@ BENCHMARK(LogAndSend)->Arg(100)->Arg(10'000);
 
 // The same with the work of the queues' own threads.
 BENCHMARK(LogAndSend)->Arg(100)->Arg(10'000)->MeasureProcessCPUTime();
+
+/// Queues as many records as the argument says, and reloads them in a new run.
+void Reload(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Tracking tracking;
+        tracking.Log(state.range(0));
+        state.ResumeTiming();
+        state.SetIterationTime(tracking.Reopen().count());
+    }
+}
+
+BENCHMARK(Reload)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

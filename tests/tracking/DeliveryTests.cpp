@@ -1,7 +1,11 @@
+#include <fstream>
 #include <set>
 
+#include "core/util/TimeUtil.h"
+#include "support/base/OddFiles.h"
 #include "tracking/TrackingFixture.h"
 #include "tracking/batched/FloodWindow.h"
+#include "tracking/queues/BatchFiles.h"
 
 namespace Korvane::Kdk::Services::Track {
 
@@ -156,17 +160,39 @@ TEST_F(Delivery, ARecordWhoseRequestTimesOutIsKept) {
     EXPECT_THAT(CountsOfTheNextRun(), ElementsAre(1));
 }
 
-TEST_F(Delivery, ARefusedRequestIsGivenUpAndReportedAsFailed) {
+TEST_F(Delivery, OnlyARefusalFromTheServiceGivesTheBatchUp) {
+    struct Case {
+        const char* Name;
+        Testing::HttpReply Reply;
+        bool IsKept;
+    };
+    const Case cases[] = {
+        {"server error", {.Status = 500}, true},
+        {"too many requests", {.Status = 429}, true},
+        {"request timeout", {.Status = 408}, true},
+        {"unauthorized", {.Status = 401}, true},
+        {"token invalid", {.Status = 403, .Headers = {{"Error-Category", "pbr.auth.NetworkTokenInvalid"}}}, true},
+        {"page of a portal",
+         {.Body = "<html><body>Sign in</body></html>", .Headers = {{"Content-Type", "text/html"}}},
+         true},
+        {"empty 200", {.Body = ""}, true},
+        {"no content", {.Status = 204, .Body = ""}, true},
+        {"redirect", {.Status = 302, .Body = "moved", .Headers = {{"Location", "/elsewhere"}}}, true},
+        {"bad request", {.Status = 400}, false},
+        {"not found", {.Status = 404}, false},
+    };
     OpenLoggedIn();
-    for (const int status : {400, 500}) {
-        Server.Enqueue({.Status = status});
-        Service().LogLevel({7});
-        FlushAll();
-        EXPECT_THAT(TakeRecords(), SizeIs(1));
+    for (const auto& [name, reply, isKept] : cases) {
+        Server.Enqueue(reply);
+        LogCounts(1, 3);
+        Flush();
+        EXPECT_THAT(Flushes, ElementsAre(false)) << name;
+        Drops.clear();
+        EXPECT_EQ(CountsOfTheNextRun(), isKept ? Numbers(1, 3) : std::vector<int>()) << name;
+        EXPECT_THAT(CountsOfTheNextRun(), IsEmpty()) << name;
+        Flushes.clear();
+        Drops.clear();
     }
-    EXPECT_THAT(Flushes, ElementsAre(false, false));
-    Reopen();
-    EXPECT_FALSE(Flush());
 }
 
 TEST_F(Delivery, RecordsBeyondTheBatchStayStored) {
@@ -189,6 +215,27 @@ TEST_F(Delivery, AFullQueueDropsItsOldestFromMemoryAndFromDisk) {
     Flush();
     Server.Always({.Body = AllTaken});
     EXPECT_THAT(CountsOfTheNextRun(), testing::UnorderedElementsAre(5, 6, 7, 8));
+}
+
+TEST_F(Delivery, OfflineTheDiskKeepsNoMoreThanTheQueue) {
+    OpenLoggedIn();
+    SetOnline(false);
+    const int capacity = NormalQueue().MaxQueuedJobs;
+    LogCounts(1, 20'000);
+    SettleFiles();
+
+    std::size_t lines = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Folder.Path() / "trackCallsNormal/trackCalls")) {
+        std::ifstream stream(file.path());
+        const auto inFile = static_cast<std::size_t>(std::count(std::istreambuf_iterator<char>(stream), {}, '\n'));
+        EXPECT_LE(inFile, capacity) << file.path().filename();
+        lines += inFile;
+    }
+    EXPECT_LE(lines, capacity * 3 / 2);
+    Drops.clear();
+
+    SetOnline(true);
+    EXPECT_EQ(CountsOfTheNextRun(), Numbers(20'001 - capacity, 20'000));
 }
 
 TEST_F(Delivery, WaitingOfflineIsNoFlood) {
@@ -223,6 +270,37 @@ TEST_F(Delivery, EachFloodLimitDropsWhatExceedsIt) {
     Flush();
     EXPECT_THAT(TakeCounts(), ElementsAre(1, 2, 3, 8));
     EXPECT_THAT(CountsOfTheNextRun(), IsEmpty());
+}
+
+TEST_F(Delivery, SettingTheClockBackDelaysNothing) {
+    OpenLoggedIn();
+    Stack->LogIn(3000);  // One of the players whose heartbeat is reported.
+    LetAMinutePass();
+    Limits().SetMaxBatchesSentBeforeFlood(1);
+    LogCounts(1, 1);
+    Flush();
+    EXPECT_THAT(TakeCounts(), ElementsAre(1));
+
+    Clock().MoveWallClock(-Base::TimeSpan::FromHours(1));
+    LetAMinutePass();
+    Service().ResumeBatchers();
+    LogCounts(2, 3);
+    StepSeconds(1);
+    AwaitRequests();
+    EXPECT_THAT(TakeCounts(), ElementsAre(2, 3));
+    EXPECT_THAT(Drops, IsEmpty());
+
+    Limits().SetMaxBatchesSentBeforeFlood(100);
+    StepSeconds(61);
+    AwaitRequests();
+    std::vector<std::int64_t> beats;
+    for (const SentRecord& record : TakeRecords()) {
+        if (record.Text("counter") == "cpp") beats.push_back(std::stoll(record.Text("phylum")));
+    }
+    // The heartbeat keeps its beat, and what it writes carries the time as the wall clock tells it.
+    ASSERT_THAT(beats, SizeIs(2));
+    const std::int64_t now = Core::Util::TimeUtil::CurrentTimestamp();
+    EXPECT_THAT(beats, Each(testing::AllOf(testing::Le(now), testing::Gt(now - 70))));
 }
 
 TEST_F(Delivery, AFloodWindowKeepsItsSumWhenTheLimitChanges) {
@@ -301,12 +379,46 @@ TEST_F(Delivery, ThePackageMayGoWhileWorkIsOutstanding) {
     EXPECT_THAT(CountsOfTheNextRun(), ElementsAre(1));
 }
 
+TEST_F(Delivery, WhatIsNoFileInAQueueFilesPlaceIsSetAsideUnread) {
+    namespace fs = std::filesystem;
+    const fs::path queue = Folder.Path() / "trackCallsNormal/trackCalls";
+    Stack->LogIn();
+    for (const Testing::OddFile& odd : Testing::OddFiles()) {
+        Package.reset();
+        fs::remove_all(queue);
+        fs::create_directories(queue);
+        // The first is opened at once, the second at the first send.
+        for (const char* name : {"TrackCalls0.txt", "TrackCalls1.txt"}) {
+            odd.Make(queue / name, Common::BatchFiles::MaxFileBytes);
+        }
+        Reopen();
+        LogCounts(1, 2);
+        Flush();
+        LogCounts(3, 3);
+        EXPECT_THAT(TakeCounts(), ElementsAre(1, 2)) << odd.Name;
+        EXPECT_THAT(CountsOfTheNextRun(), ElementsAre(3)) << odd.Name;
+
+        int setAside = 0;
+        for (const auto& entry : fs::directory_iterator(queue)) {
+            setAside += entry.path().filename().string().starts_with("TrackCalls-loading-") ? 1 : 0;
+        }
+        EXPECT_EQ(setAside, 2) << odd.Name;
+    }
+}
+
 TEST_F(Delivery, AFullDiskCostsOnlyTheLastingCopy) {
     const std::filesystem::path queue = Folder.Path() / "trackCallsNormal/trackCalls";
-    std::filesystem::create_directories(queue);
-    std::filesystem::create_symlink("/dev/full", queue / "TrackCalls1.txt");
     OpenLoggedIn();
+    // A link in place of a file is set aside unless this run has used the name already, as it has both by now.
+    const bool isZeroCurrent = std::filesystem::exists(queue / "TrackCalls0.txt");
+    const std::filesystem::path full = queue / (isZeroCurrent ? "TrackCalls1.txt" : "TrackCalls0.txt");
+    std::filesystem::create_symlink("/dev/full", full);
+    LogCounts(0, 0);
+    Flush();
+    TakeCounts();
     LogCounts(1, 3);
+    SettleFiles();
+    EXPECT_TRUE(std::filesystem::is_symlink(full));
     FlushAll();
     EXPECT_EQ(TakeCounts(), Numbers(1, 3));
 }

@@ -68,7 +68,7 @@ TEST_F(Exchange, ABatchOfCallsIsTakenOnlyUnderTheCode200) {
     EXPECT_THAT(codes, ElementsAre(7, 200, 8, 0, 9, 200));
 }
 
-TEST_F(Exchange, AnAnswerThatCannotBeReadFailsForGood) {
+TEST_F(Exchange, AnAnswerThatCannotBeReadIsAFailureWorthRetrying) {
     const std::pair<const char*, const char*> answers[] = {
         {"[]", "Unable to parse logEvents response json. Null content"},
         {"{}", "The given dictionary does not have an entry for batches"},
@@ -81,7 +81,7 @@ TEST_F(Exchange, AnAnswerThatCannotBeReadFailsForGood) {
         Server.Enqueue({.Body = body});
         const LogEventsOutcome outcome = Answer(Raw().LogEvents({Event()}));
         ASSERT_FALSE(outcome.IsSuccessful()) << body;
-        EXPECT_FALSE(outcome.ErrorValue().IsRetryable);
+        EXPECT_TRUE(outcome.ErrorValue().IsRetryable);
         EXPECT_EQ(outcome.ErrorInfo()->Message(), "Failed to extract response");
         EXPECT_THAT(Base::MessageOf(outcome.ErrorInfo()->InnerError()->Exception()), testing::HasSubstr(complaint));
     }

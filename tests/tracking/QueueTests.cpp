@@ -130,8 +130,12 @@ TEST_F(FileQueue, OnlyAnOpenQueueTouchesItsFolder) {
 }
 
 TEST_F(FileQueue, AFullDiskIsReportedOnceAndDeletesNothingThatIsStillOwed) {
-    fs::create_symlink("/dev/full", Jobs / "Q1.txt");
     const auto storage = Open();
+    // A link in place of a file is set aside unless this run has used the name already.
+    storage->EndBatch(storage->BeginBatch());
+    storage->EndBatch(storage->BeginBatch());
+    Settle();
+    fs::create_symlink("/dev/full", Jobs / "Q1.txt");
     const StoredLine owed = storage->Store("owed");
     storage->BeginBatch();
     storage->Store("x");
@@ -146,9 +150,13 @@ TEST_F(FileQueue, AFullDiskIsReportedOnceAndDeletesNothingThatIsStillOwed) {
 
 TEST_F(FileQueue, AnOldFileStaysUntilItsJobsCouldBeStoredAgain) {
     Base::ReplaceFile(Jobs / "Q1.txt", "a,w\n");
-    fs::create_symlink("/dev/full", Jobs / "Q0.txt");
-    Open();
-    EXPECT_THAT(Unwritten, ElementsAre("a"));
+    // It is gone before its jobs reach the main thread, so that they cannot be stored again.
+    const auto first = Make();
+    first->Init();
+    Base::ThreadPool::WaitUntilIdle();
+    first->Dispose();
+    Settle();
+    EXPECT_THAT(Loaded, ElementsAre("a"));
 
     Open();
     EXPECT_THAT(Loaded, ElementsAre("a"));

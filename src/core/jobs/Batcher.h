@@ -52,7 +52,7 @@ public:
     /// Sends without waiting for the interval, and even while paused.
     void SendBatchImmediately() {
         if (!CheckNotDisposed()) return;
-        _timeOfLastBatch = Base::DateTime::UnixEpoch();
+        _timeOfLastBatch.reset();
         Process(true);
     }
 
@@ -128,7 +128,7 @@ private:
     }
 
     void Process(bool ignorePaused) {
-        const Base::DateTime now = Base::Clock::UtcNow();
+        const Base::TimeSpan now = Base::Clock::Steady();
         if (_updating || !IsBatchDue(_queuedJobs.size(), now)) return;
 
         Pass pass(*this);

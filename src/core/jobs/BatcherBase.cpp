@@ -75,9 +75,9 @@ bool BatcherBase::CanStartBatch() const {
     return !_disposed && _numRunning < _settings->MaxConcurrentBatches;
 }
 
-bool BatcherBase::IsBatchDue(std::size_t queuedJobs, Base::DateTime now) const {
+bool BatcherBase::IsBatchDue(std::size_t queuedJobs, Base::TimeSpan now) const {
     if (queuedJobs == 0 || !CanStartBatch()) return false;
-    return queuedJobs >= BatchSize() || now - _timeOfLastBatch >= _settings->IntervalTimeSpan;
+    return queuedJobs >= BatchSize() || !_timeOfLastBatch || now - *_timeOfLastBatch >= _settings->IntervalTimeSpan;
 }
 
 std::size_t BatcherBase::QueueCapacity() const {

@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
-#include "base/DateTime.h"
 #include "base/Subscription.h"
+#include "base/TimeSpan.h"
 #include "core/jobs/BatcherTypes.h"
 
 namespace Korvane::Core::Util {
@@ -28,7 +29,8 @@ public:
     void Pause() { _isPaused = true; }
     void Resume() { _isPaused = false; }
 
-    Base::DateTime TimeOfLastBatch() const { return _timeOfLastBatch; }
+    /// On the steady clock, so that setting the wall clock moves no interval; none before the first batch.
+    std::optional<Base::TimeSpan> TimeOfLastBatch() const { return _timeOfLastBatch; }
 
     /// Leaves the heartbeat and abandons the queued jobs without reporting them.
     void Dispose();
@@ -39,14 +41,14 @@ protected:
 
     bool CheckNotDisposed() const;
     bool CanStartBatch() const;
-    bool IsBatchDue(std::size_t queuedJobs, Base::DateTime now) const;
+    bool IsBatchDue(std::size_t queuedJobs, Base::TimeSpan now) const;
 
     // Settings below 1 count as 1, so that every loop makes progress.
     std::size_t QueueCapacity() const;
     std::size_t BatchSize() const;
 
     Base::Subscription _beat;
-    Base::DateTime _timeOfLastBatch = Base::DateTime::UnixEpoch();
+    std::optional<Base::TimeSpan> _timeOfLastBatch;  // None counts as long past.
     int _numRunning = 0;
     bool _disposed = false;
 

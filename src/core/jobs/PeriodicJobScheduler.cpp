@@ -1,7 +1,7 @@
 #include "core/jobs/PeriodicJobScheduler.h"
 
+#include "base/Clock.h"
 #include "core/results/Preconditions.h"
-#include "core/util/TimeUtil.h"
 
 namespace Korvane::Core::Util {
 
@@ -18,7 +18,7 @@ PeriodicJobScheduler::PeriodicJobScheduler(IHeartBeat& heartBeat, const Periodic
 
 bool PeriodicJobScheduler::Start(std::optional<TimeSpan> initialDelay) {
     if (!Preconditions::NotDisposed(_disposed) || _beat) return false;
-    _runReferenceTimestamp = TimeUtil::CurrentDateTime() + (initialDelay.value_or(TimeSpan::Zero()) - _interval);
+    _runReferenceTimestamp = Base::Clock::Steady() + (initialDelay.value_or(TimeSpan::Zero()) - _interval);
     _beat = _heartBeat.HeartBeat().Subscribe([this] { Update(); });
     return true;
 }
@@ -48,7 +48,7 @@ void PeriodicJobScheduler::Dispose() {
 }
 
 void PeriodicJobScheduler::Update() {
-    const Base::DateTime now = TimeUtil::CurrentDateTime();
+    const TimeSpan now = Base::Clock::Steady();
     if (_updating || now - _runReferenceTimestamp < _interval) return;
     _runReferenceTimestamp = now;
     _updating = true;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "base/DateTime.h"
+#include "base/TimeSpan.h"
 #include "core/jobs/IHeartBeat.h"
 #include "core/jobs/PeriodicJobSchedulerBase.h"
 
@@ -47,7 +47,7 @@ private:
 
     IHeartBeat& _heartBeat;
     Base::TimeSpan _interval;
-    Base::DateTime _runReferenceTimestamp = Base::DateTime::UnixEpoch();
+    Base::TimeSpan _runReferenceTimestamp;  // On the steady clock.
     Base::Subscription _beat;
     bool _updating = false;
     bool _disposed = false;

@@ -17,4 +17,8 @@ void ManualThreadDispatcher::ProcessQueue() {
     while (HasQueuedActions()) SinkAs<ActionQueue>()->RunPosted();
 }
 
+void ManualThreadDispatcher::ProcessFrame() {
+    if (CheckNotDisposed()) SinkAs<ActionQueue>()->RunPosted();
+}
+
 }  // namespace Korvane::Core::Util

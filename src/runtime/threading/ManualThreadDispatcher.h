@@ -14,6 +14,9 @@ public:
 
     /// Also runs the actions that arrive meanwhile.
     void ProcessQueue();
+
+    /// Runs only what had arrived before the call, as a frame of the game does.
+    void ProcessFrame();
 };
 
 }  // namespace Korvane::Core::Util

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/util/TimeUtil.h"
+#include "base/Clock.h"
 
 namespace Korvane::Kdk::Services::Track {
 
 int FloodWindow::CheckFloodControl(int count, int max, Base::TimeSpan floodTime) {
     if (floodTime <= Base::TimeSpan::Zero()) return 0;
-    const Base::DateTime now = Core::Util::TimeUtil::CurrentDateTime();
+    const Base::TimeSpan now = Base::Clock::Steady();
     RemoveOldFloodItems(now - floodTime);
 
     const int fitting = max < 1 ? count : static_cast<int>(std::clamp<std::int64_t>(max - _sum, 0, count));
@@ -17,7 +17,7 @@ int FloodWindow::CheckFloodControl(int count, int max, Base::TimeSpan floodTime)
     return count - fitting;
 }
 
-void FloodWindow::RemoveOldFloodItems(Base::DateTime cutOff) {
+void FloodWindow::RemoveOldFloodItems(Base::TimeSpan cutOff) {
     while (!_items.empty() && _items.front().Timestamp < cutOff) {
         _sum -= _items.front().Count;
         _items.pop_front();

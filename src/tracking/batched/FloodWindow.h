@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "base/DateTime.h"
+#include "base/TimeSpan.h"
 
 namespace Korvane::Kdk::Services::Track {
 
@@ -16,10 +16,10 @@ public:
 private:
     struct FloodWindowItem {
         int Count;
-        Base::DateTime Timestamp;
+        Base::TimeSpan Timestamp;  // On the steady clock.
     };
 
-    void RemoveOldFloodItems(Base::DateTime cutOff);
+    void RemoveOldFloodItems(Base::TimeSpan cutOff);
 
     std::deque<FloodWindowItem> _items;
     std::int64_t _sum = 0;

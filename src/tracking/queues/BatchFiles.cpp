@@ -1,7 +1,6 @@
 #include "tracking/queues/BatchFiles.h"
 
 #include <algorithm>
-#include <fstream>
 #include <utility>
 
 #include "base/Exception.h"
@@ -32,7 +31,8 @@ std::vector<fs::path> BatchFiles::SetAsideOldFiles() const {
     std::vector<std::pair<fs::file_time_type, fs::path>> found;
     std::error_code error;
     for (fs::directory_iterator entry(_folder, error); entry != fs::directory_iterator(); entry.increment(error)) {
-        if (entry->path().filename().string().starts_with(_fileName) && entry->is_regular_file(error)) {
+        // Whatever else is there under such a name is set aside too, to be left unread.
+        if (entry->path().filename().string().starts_with(_fileName)) {
             found.emplace_back(entry->last_write_time(error), entry->path());
         }
     }
@@ -59,19 +59,27 @@ std::optional<fs::path> BatchFiles::SetAside(const fs::path& file) const {
 }
 
 std::optional<std::deque<std::string>> BatchFiles::ReadLines(const fs::path& file, std::size_t limit) {
-    std::ifstream stream(file, std::ios::binary);
+    std::optional<std::string> content;
+    try {
+        content = Base::ReadRegularFile(file, MaxFileBytes);
+    } catch (const Base::IOException&) {
+        return std::nullopt;
+    }
+    if (!content) return std::nullopt;
+
     std::deque<std::string> lines;
-    std::string line;
+    std::string_view rest = *content;
     // A line that the file ends in the middle of was torn by a crash.
-    while (std::getline(stream, line) && !stream.eof()) {
-        if (line.starts_with(ByteOrderMark)) line.erase(0, ByteOrderMark.size());
-        if (line.ends_with('\r')) line.pop_back();
+    for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+        if (line.starts_with(ByteOrderMark)) line.remove_prefix(ByteOrderMark.size());
+        if (line.ends_with('\r')) line.remove_suffix(1);
         // For one damaged record the server would refuse the whole batch.
         if (!IsUtf8(line)) continue;
-        lines.push_back(std::move(line));
+        lines.emplace_back(line);
         if (lines.size() > limit) lines.pop_front();
     }
-    if (!stream.eof()) return std::nullopt;
     return lines;
 }
 
@@ -101,7 +109,7 @@ bool BatchFiles::Claim(int batchId) {
     // An earlier run's file is still here if the folder could not be listed, or the file not renamed.
     std::error_code error;
     const fs::path file = PathOf(batchId);
-    if (fs::is_regular_file(file, error) && !SetAside(file)) return false;
+    if (fs::symlink_status(file, error).type() != fs::file_type::not_found && !SetAside(file)) return false;
     _claimedBatches.insert(batchId);
     return true;
 }

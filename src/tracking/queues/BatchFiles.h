@@ -19,12 +19,15 @@ class BatchFiles {
 public:
     enum class WriteOutcome { Written, Failed, DiskFull };
 
+    /// A file that is longer, or anything in a file's place that is no file, is set aside unread like a damaged one.
+    static constexpr std::size_t MaxFileBytes = std::size_t{16} << 20;
+
     BatchFiles(std::filesystem::path folder, std::string fileName);
 
     /// Renames the files of earlier runs so that no batch can open them, and lists them, oldest first.
     std::vector<std::filesystem::path> SetAsideOldFiles() const;
 
-    /// The last `limit` whole lines; none if the file cannot be read.
+    /// The last `limit` whole lines; none if the file cannot be read, or is too long.
     static std::optional<std::deque<std::string>> ReadLines(const std::filesystem::path& file, std::size_t limit);
 
     /// Makes the batch the current one. Whatever its file still holds stays in it. A file of an earlier run that cannot

@@ -45,14 +45,23 @@ public:
     void Dispose() override { _queue.Dispose(); }
 
 private:
-    FileLineQueue::Action Parse(const std::deque<std::string>& lines) {
+    /// Few enough that storing them again takes a small part of a frame.
+    static constexpr std::size_t JobsPerFrame = 500;
+
+    std::vector<FileLineQueue::Action> Parse(const std::deque<std::string>& lines) {
+        std::vector<FileLineQueue::Action> parts;
         std::vector<TJob> jobs;
+        const auto raise = [this, &parts, &jobs] {
+            parts.push_back([this, jobs = std::exchange(jobs, {})] {
+                for (const TJob& job : jobs) this->OnJobLoaded.RaiseSafely({job});
+            });
+        };
         for (const std::string& line : lines) {
             if (std::optional<TJob> job = _serializer->ReadLine(line)) jobs.push_back(std::move(*job));
+            if (jobs.size() == JobsPerFrame) raise();
         }
-        return [this, jobs = std::move(jobs)] {
-            for (const TJob& job : jobs) this->OnJobLoaded.RaiseSafely({job});
-        };
+        if (!jobs.empty() || parts.empty()) raise();
+        return parts;
     }
 
     void ReportFullDisk(const std::string& line) {

@@ -106,7 +106,10 @@ void FileLineQueue::Load(const Loader& loader, std::size_t maxLines) {
     _files.Open(0);
     for (const std::filesystem::path& file : oldFiles) {
         const auto lines = BatchFiles::ReadLines(file, maxLines);
-        if (lines) OnMainThread([this, raiseJobs = loader(*lines), file] { Deliver(raiseJobs, file); });
+        if (!lines) continue;
+        auto parts = std::make_shared<const std::vector<Action>>(loader(*lines));
+        OnMainThread(
+            [this, parts = std::move(parts), file] { Deliver(parts, 0, file, std::make_shared<std::int64_t>()); });
     }
 }
 
@@ -121,13 +124,26 @@ void FileLineQueue::OnMainThread(Action action) const {
     _mainThread.Invoke(_mainThreadActions.Guard(std::move(action)));
 }
 
-void FileLineQueue::Deliver(const Action& raiseJobs, const std::filesystem::path& file) {
-    // What the handlers store is written between these two actions; the old file goes only if all of that succeeds.
-    if (!_disposed) _fileIODispatcher.Invoke([this] { _failedWritesBeforeDelivery = _files.FailedWrites(); });
-    raiseJobs();
+void FileLineQueue::Deliver(std::shared_ptr<const std::vector<Action>> parts, std::size_t next,
+                            const std::filesystem::path& file, std::shared_ptr<std::int64_t> failedWritesBefore) {
+    // What the handlers store is written between the first and the last of these; the old file goes only if all of
+    // that succeeds.
+    if (next == 0 && !_disposed) {
+        _fileIODispatcher.Invoke([this, failedWritesBefore] { *failedWritesBefore = _files.FailedWrites(); });
+    }
+    if (next < parts->size()) (*parts)[next]();
+    if (next + 1 < parts->size() && !_disposed) {
+        // Sent back from the executor, after what this part stored, so that it arrives in a later frame.
+        return _fileIODispatcher.Invoke([this, parts = std::move(parts), next, file, failedWritesBefore] {
+            OnMainThread(
+                [this, parts, next, file, failedWritesBefore] { Deliver(parts, next + 1, file, failedWritesBefore); });
+        });
+    }
+    // A disposed queue stores nothing more, and its owner is told at once of what is left.
+    for (std::size_t rest = next + 1; rest < parts->size(); ++rest) (*parts)[rest]();
     if (_disposed) return;
-    _fileIODispatcher.Invoke([this, file] {
-        if (_files.FailedWrites() == _failedWritesBeforeDelivery) BatchFiles::Delete(file);
+    _fileIODispatcher.Invoke([this, file, failedWritesBefore] {
+        if (_files.FailedWrites() == *failedWritesBefore) BatchFiles::Delete(file);
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "base/Owner.h"
 #include "core/jobs/BatcherTypes.h"
@@ -17,8 +19,9 @@ class FileLineQueue {
 public:
     using Action = std::function<void()>;
 
-    /// Runs off the main thread with the lines of one old file, and gives what the main thread is to do with them.
-    using Loader = std::function<Action(const std::deque<std::string>& lines)>;
+    /// Runs off the main thread with the lines of one old file, and gives what the main thread is to do with them:
+    /// each action in a frame of its own, so that a long file does not hold up the game.
+    using Loader = std::function<std::vector<Action>(const std::deque<std::string>& lines)>;
 
     /// Runs on the main thread with the line for which there was no room.
     using DiskFullHandler = std::function<void(const std::string& line)>;
@@ -52,7 +55,9 @@ private:
     bool Append(std::span<const StoredLine> lines);
     void OnMainThread(Action action) const;
 
-    void Deliver(const Action& raiseJobs, const std::filesystem::path& file);
+    /// `failedWritesBefore` belongs to the executor.
+    void Deliver(std::shared_ptr<const std::vector<Action>> parts, std::size_t next, const std::filesystem::path& file,
+                 std::shared_ptr<std::int64_t> failedWritesBefore);
 
     const Core::Util::DispatcherHandle _mainThread;
     const std::filesystem::path _folder;
@@ -64,9 +69,7 @@ private:
     bool _disposed = false;
     std::atomic<int> _queued = 0;
 
-    // These two belong to the executor.
-    BatchFiles _files;
-    std::int64_t _failedWritesBeforeDelivery = 0;
+    BatchFiles _files;  // Belongs to the executor.
 
     Core::Util::SingleThreadDispatcher _fileIODispatcher{MaxPendingActions};
 };

@@ -33,6 +33,21 @@ Result<LogBatchCallError> ResultOfCall(const UniqueBatchResponse* batch, int ind
     return CallResult::Error(LogBatchCallError{record->ErrorCode}, record->ErrorMsg);
 }
 
+/// Whether the same records may be taken when they are sent again: the answer came but was not the service's own
+/// (a proxy's page, an empty body), or its status says that the service could not take them just now.
+bool IsWorthRetrying(const Common::StringResult& content) {
+    if (content.IsSuccessful() || content.IsRetryable()) return true;
+    if (!content.Response()) return false;
+    switch (content.Response()->Status()) {
+        case 401:  // Once the session is renewed, the same records are welcome.
+        case 403:
+        case 408:
+        case 429:
+        case 500: return true;
+        default: return false;
+    }
+}
+
 /// One result for each record, found by its stamp.
 template <class Outcome>
 Outcome ExtractBatches(const auto& records, const Common::StringResult& content, std::string_view exchange,
@@ -46,7 +61,8 @@ Outcome ExtractBatches(const auto& records, const Common::StringResult& content,
         }
         return Outcome::Success(Outcome::SuccessType::Success(std::move(results)));
     };
-    const auto fail = [](const ErrorInfo<>& error, bool isRetryable) {
+    const auto fail = [&](const ErrorInfo<>& error, bool isRetryable) {
+        isRetryable = isRetryable || IsWorthRetrying(content);
         return Outcome::Error(typename Outcome::ErrorType{isRetryable}, "Failed to extract response", error);
     };
     return ExtractResponse(content, read, fail);

@@ -17,7 +17,12 @@ public:
     void Advance(Base::TimeSpan span);
     void AdvanceSeconds(double seconds) { Advance(Base::TimeSpan::FromSeconds(seconds)); }
 
-    Base::DateTime UtcNow() const override { return _utcStart + Elapsed(); }
+    /// Sets the wall clock as a user may, either way; the steady clock does not notice.
+    void MoveWallClock(Base::TimeSpan span) { _wallShiftTicks += span.Ticks(); }
+
+    Base::DateTime UtcNow() const override {
+        return _utcStart + Elapsed() + Base::TimeSpan::FromTicks(_wallShiftTicks);
+    }
     Base::TimeSpan Steady() const override { return _steadyStart + Elapsed(); }
     Base::TimeSpan UtcOffset(Base::DateTime) const override { return _utcOffset; }
 
@@ -28,6 +33,7 @@ private:
     const Base::TimeSpan _utcOffset;
     const Base::TimeSpan _steadyStart = Base::Clock::Steady();
     std::atomic<std::int64_t> _elapsedTicks = 0;
+    std::atomic<std::int64_t> _wallShiftTicks = 0;
 };
 
 }  // namespace Testing
