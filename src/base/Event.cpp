@@ -1,8 +1,26 @@
 #include "base/Event.h"
 
+#include <atomic>
+#include <cstdio>
 #include <mutex>
 
+#include "base/Exception.h"
+
 namespace Base {
+namespace {
+
+void WriteToStandardError(std::exception_ptr error) {
+    std::fprintf(stderr, "error: %s\n", Describe(error).c_str());
+}
+
+std::atomic<DroppedErrorLog> droppedErrorLog = &WriteToStandardError;
+
+}  // namespace
+
+void SetDroppedErrorLog(DroppedErrorLog log) {
+    droppedErrorLog = log ? log : &WriteToStandardError;
+}
+
 namespace Detail {
 
 /// Copy-on-write, so that a raise needs the lock only to take its snapshot, and allocates nothing.
@@ -56,6 +74,7 @@ void EventCore::ForEach(void (*visit)(Slot&, void*), void* context, bool swallow
             if (slot->Active) visit(*slot, context);
         } catch (...) {
             if (!swallowErrors) throw;
+            droppedErrorLog.load()(std::current_exception());
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <concepts>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -10,6 +11,11 @@
 #include "base/Subscription.h"
 
 namespace Base {
+
+/// Where `RaiseSafely` reports each exception that it drops. By default it is written to standard error; the engine's
+/// console takes it over. Null restores the default.
+using DroppedErrorLog = void (*)(std::exception_ptr error);
+void SetDroppedErrorLog(DroppedErrorLog log);
 
 namespace Detail {
 
@@ -64,7 +70,7 @@ public:
     /// An exception skips the remaining handlers and reaches the caller.
     void Raise(Args... args) { Dispatch(false, args...); }
 
-    /// An exception is dropped, and the remaining handlers still run.
+    /// An exception is logged once and dropped, and the remaining handlers still run.
     void RaiseSafely(Args... args) { Dispatch(true, args...); }
 
 private:

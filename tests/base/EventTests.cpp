@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Exception.h"
 #include "base/Owner.h"
 
 namespace Base {
@@ -74,6 +75,26 @@ TEST(Event, AnExceptionStopsARaiseButNotASafeOne) {
     EXPECT_EQ(reached, 0);
     event.RaiseSafely();
     EXPECT_EQ(reached, 1);
+}
+
+std::vector<std::string> droppedErrors;
+
+TEST(Event, ASafeRaiseLogsWhatItDropsOnce) {
+    droppedErrors.clear();
+    SetDroppedErrorLog([](std::exception_ptr error) { droppedErrors.push_back(Describe(error)); });
+    Event<> outer;
+    Event<> inner;
+    Owner owner;
+    owner.Follow(inner, [] { throw std::runtime_error("inner"); });
+    owner.Follow(outer, [&] { inner.RaiseSafely(); });
+    owner.Follow(outer, [&] { inner.Raise(); });
+    owner.Follow(outer, [] { throw ArgumentException("outer"); });
+
+    outer.RaiseSafely();
+    SetDroppedErrorLog(nullptr);
+    // The first inner fault is dropped inside, the second passes through the plain raise and is dropped outside.
+    EXPECT_THAT(droppedErrors,
+                testing::ElementsAre("runtime_error: inner", "runtime_error: inner", "ArgumentException: outer"));
 }
 
 TEST(Event, SubscribingFromOtherThreadsLosesNoHandler) {

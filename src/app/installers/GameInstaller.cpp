@@ -35,6 +35,7 @@
 #include "ui/table/cards/CardView.h"
 #include "ui/table/cards/CardViewData.h"
 #include "ui/table/cards/CardViewsController.h"
+#include "ui/table/cards/WastePace.h"
 #include "ui/table/chat/ChatView.h"
 #include "ui/table/controls/PutDownCardsView.h"
 #include "ui/table/controls/RankSelectView.h"
@@ -102,6 +103,7 @@ void BindTable(Engine::Scene& scene, const GameScene& views) {
     game.Bind(views.Interface.Timer);
     game.Bind<GameView>().WithRoles();
     game.Bind(views.Stage.Camera);
+    game.Bind<WastePace>();
     game.Bind<CardMovementManager>().WithRoles().Eager();
     game.Bind<CardInputManager>().WithRoles().Eager();
     game.Bind<CardSelectionDragManager>().WithRoles().Eager();

@@ -10,6 +10,7 @@
 #include "base/Exception.h"
 #include "base/Subscription.h"
 #include "base/TypeName.h"
+#include "engine/scene/Handle.h"
 
 namespace Engine {
 
@@ -205,11 +206,18 @@ public:
                    [this, method](const void* signal) { Deliver<Signal>(Resolve<Target>(), method, signal); });
     }
 
-    /// Routes a signal to a method of an object that lives as long as this container.
+    /// Routes a signal to a method of a given object. A component, or anything else that handles can refer to, is
+    /// skipped once it is destroyed; any other object must live as long as this container.
     template <class Signal, class Target, class Method>
     void On(Target& given, Method method) {
-        AddHandler(Base::TypeIdOf<Signal>(),
-                   [&given, method](const void* signal) { Deliver<Signal>(given, method, signal); });
+        if constexpr (std::derived_from<Target, Referable>) {
+            AddHandler(Base::TypeIdOf<Signal>(), [target = Handle<Target>(given), method](const void* signal) {
+                if (Target* alive = target.Get()) Deliver<Signal>(*alive, method, signal);
+            });
+        } else {
+            AddHandler(Base::TypeIdOf<Signal>(),
+                       [&given, method](const void* signal) { Deliver<Signal>(given, method, signal); });
+        }
     }
 
     // The life cycle, in order. A fault in one object's role is logged, and the others still run.

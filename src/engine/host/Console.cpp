@@ -12,6 +12,10 @@ namespace {
 std::atomic<bool> isMuted = false;
 thread_local bool isTellingHandlers = false;
 
+// What a safely raised event drops goes to this log. A handler of `OnMessage` that throws is reported here too, but
+// does not hear of it again.
+[[maybe_unused]] const bool takesDroppedErrors = (Base::SetDroppedErrorLog(&Console::Exception), true);
+
 const char* PrefixOf(LogKind kind) {
     switch (kind) {
         case LogKind::Log: return "";
@@ -28,7 +32,8 @@ void Console::Exception(std::exception_ptr error) {
 
 void Console::Write(LogKind kind, std::string_view message) {
     const std::string text(message);
-    if (!isMuted) std::fprintf(stderr, "%s%s\n", PrefixOf(kind), text.c_str());
+    if (!isMuted || kind == LogKind::Error || kind == LogKind::Exception || kind == LogKind::Assert)
+        std::fprintf(stderr, "%s%s\n", PrefixOf(kind), text.c_str());
     if (std::exchange(isTellingHandlers, true)) return;
     OnMessage().RaiseSafely(kind, text);
     isTellingHandlers = false;

@@ -22,7 +22,7 @@ public:
     /// Raised on the writing thread, except for what its own handlers write.
     static Base::Event<LogKind, const std::string&>& OnMessage();
 
-    /// Stops or resumes the output; `OnMessage` is raised either way.
+    /// Stops or resumes the output of logs and warnings; errors are always written. `OnMessage` is raised either way.
     static void SetMuted(bool muted);
 };
 

@@ -16,7 +16,8 @@ class GameObject;
 /// A piece of an object's behaviour or look, made by `GameObject::AddComponent`.
 ///
 /// Its constructor can already use the object. A public `Initialize(...)` is then called with its arguments from the
-/// scene's container, and after that the hooks run. What a hook throws is logged.
+/// scene's container, and after that the hooks run; an argument that the container lacks fails the scene's load, and
+/// an `Initialize` that it cannot call (private, or overloaded) does not compile. What a hook throws is logged.
 class Component : public Referable {
 public:
     virtual ~Component();

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,29 @@ class Scene;
 
 /// Fills a fresh object with components and children. No hook runs until it has returned.
 using Template = std::function<void(GameObject&)>;
+
+namespace Detail {
+
+struct InitializeProbe {
+    void Initialize();
+};
+template <class T>
+struct InitializeLookup : T, InitializeProbe {};
+
+/// Whether the class has a member `Initialize` of any access and any number of overloads: looking it up through both
+/// bases of `InitializeLookup` is then ambiguous. A final class cannot be looked into so.
+template <class T>
+concept DeclaresInitialize = !std::is_final_v<T> && !requires {
+    &InitializeLookup<T>::Initialize;
+};
+
+/// Whether the container can call it: one public `Initialize`.
+template <class T>
+concept InjectableInitialize = requires {
+    &T::Initialize;
+};
+
+}  // namespace Detail
 
 /// Which objects a search looks at.
 enum class Search { All, ActiveOnly };
@@ -64,7 +88,9 @@ public:
         const Adding adding(*this);
         auto owned = std::make_unique<T>(std::forward<Arguments>(arguments)...);
         T& component = *owned;
-        if constexpr (requires { &T::Initialize; }) {
+        static_assert(!Detail::DeclaresInitialize<T> || Detail::InjectableInitialize<T>,
+                      "The container cannot call this Initialize: make it public and give it no overloads");
+        if constexpr (Detail::InjectableInitialize<T>) {
             static_cast<Component&>(component)._inject = [](Component& self, Container& container) {
                 container.Inject(static_cast<T&>(self));
             };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Format.h"
 #include "engine/host/Console.h"
 #include "engine/scene/World.h"
 
@@ -77,10 +78,17 @@ void ObjectStore::Admit(Component& component) {
     component.Refresh();
 }
 
+// A missing binding is a fault of the installer: it fails the load, rather than leave the component without its
+// services.
 void ObjectStore::Inject(Component& component) {
     const auto inject = std::exchange(component._inject, nullptr);
     const GameObject& object = component.Object();
-    if (inject && !object._retired) LogFaults([&] { inject(component, object.Scene().Container()); });
+    if (!inject || object._retired) return;
+    try {
+        inject(component, object.Scene().Container());
+    } catch (const BindingException& error) {
+        throw BindingException(Base::Format("The object \"{0}\" cannot be injected: {1}", object.Name(), error.what()));
+    }
 }
 
 void ObjectStore::Enlist(Component& component) {

@@ -24,15 +24,13 @@ GameObject& Scene::Instantiate(const Template& build, Transform* parent) {
     GameObject& object = parent ? parent->Object().AddChild("Object") : AddObject("Object");
     try {
         build(object);
+        if (batch) batch->Inject(std::array{&object.Transform()});
     } catch (...) {
         object.DestroyNow();
         throw;
     }
 
-    if (batch) {
-        batch->Inject(std::array{&object.Transform()});
-        batch->Wake();
-    }
+    if (batch) batch->Wake();
     return object;
 }
 

@@ -38,7 +38,8 @@ class PileCardInfoView;
 
 namespace Cards {
 class CardView;
-}
+class WastePace;
+}  // namespace Cards
 
 namespace Data {
 class CardViewData;

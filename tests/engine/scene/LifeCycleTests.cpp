@@ -16,6 +16,7 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile
 namespace Engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -168,6 +169,87 @@ TEST_F(LifeCycleTest, HooksMayDestroyAndCreateObjects) {
     EXPECT_FALSE(second || latecomer);
     EXPECT_THAT(World().PersistentScene().Roots(), IsEmpty());
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+struct Unbound {};
+
+/// Hears a signal through a route of the installer.
+class Listener : public Component {
+public:
+    explicit Listener(Journal& journal) : _journal(journal) {}
+    void OnPing() { _journal.Note(Object().Name() + " ping"); }
+
+private:
+    Journal& _journal;
+};
+
+class Needy : public Component {
+public:
+    void Initialize(Journal&, Unbound&) {}
+};
+
+class PrivateInitialize : public Component {
+    void Initialize(Journal&) {}
+};
+
+class OverloadedInitialize : public Component {
+public:
+    void Initialize(Journal&);
+    void Initialize();
+};
+
+// What AddComponent refuses to compile: an Initialize that exists but that the container cannot call.
+static_assert(Detail::DeclaresInitialize<Probe> && Detail::InjectableInitialize<Probe>);
+static_assert(!Detail::DeclaresInitialize<Listener> && !Detail::InjectableInitialize<Listener>);
+static_assert(Detail::DeclaresInitialize<PrivateInitialize> && !Detail::InjectableInitialize<PrivateInitialize>);
+static_assert(Detail::DeclaresInitialize<OverloadedInitialize> && !Detail::InjectableInitialize<OverloadedInitialize>);
+
+TEST_F(LifeCycleTest, ARouteToADestroyedComponentIsSkipped) {
+    SignalBus& bus = Project().Bind<SignalBus>().Resolve();
+    bus.Declare<Ping>();
+    Listener* doomed = nullptr;
+    LoadScene("Table", [&](Scene& scene) {
+        doomed = &scene.AddObject("doomed").AddComponent<Listener>(*this);
+        Listener& stays = scene.AddObject("stays").AddComponent<Listener>(*this);
+        scene.Container().On<Ping>(*doomed, &Listener::OnPing);
+        scene.Container().On<Ping>(stays, &Listener::OnPing);
+    });
+    bus.Fire<Ping>();
+    doomed->Object().Destroy();
+    StepFrame();
+
+    // The memory of the destroyed one is gone by now, which the address sanitizer would see.
+    bus.Fire<Ping>();
+    EXPECT_THAT(Take(), ElementsAre("doomed ping", "stays ping", "stays ping"));
+}
+
+TEST_F(LifeCycleTest, AMissingBindingFailsTheLoadNamingTheObjectTheComponentAndTheType) {
+    World().RegisterScene("Broken", {.Install = [](Scene& scene) {
+                              scene.AddObject("fine").AddComponent<Probe>();
+                              scene.AddObject("needy").AddComponent<Needy>();
+                          }});
+    const auto load = World().LoadScene("Broken");
+    ASSERT_TRUE(StepUntil([&] { return load->IsDone(); }));
+    EXPECT_TRUE(load->HasFailed());
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("BindingException: The object \"needy\" cannot be injected"),
+                                                HasSubstr("Unbound is not bound"), HasSubstr("Needy -> "))));
+    EXPECT_THAT(Take(), ElementsAre("fine inject")) << "no hook runs in a scene that failed to load";
+
+    Scene& scene = *World().FindScene("Broken");
+    const Template build = [](GameObject& object) { object.SetName("late").AddComponent<Needy>(); };
+    EXPECT_THROW(scene.Instantiate(build), BindingException);
+    StepFrame();
+    EXPECT_FALSE(scene.FindObject("late")) << "a half-made object does not stay";
+}
+
+TEST_F(LifeCycleTest, WhatASafeRaiseDropsReachesTheConsoleOnce) {
+    Base::Event<> event;
+    Base::Owner owner;
+    owner.Follow(event, [] { throw std::runtime_error("dropped"); });
+    owner.Follow(event, [&] { Note("after"); });
+    event.RaiseSafely();
+    EXPECT_THAT(Take(), ElementsAre("after"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("runtime_error: dropped"));
 }
 
 TEST_F(LifeCycleTest, RequestsFinishInOrderWithProgress) {

@@ -55,7 +55,8 @@ void StoreNickname(Engine::Container& project, const std::string& nickname) {
 GameFixture::GameFixture() : _sockets(std::make_unique<PolledSockets>()) {
     StartServer({.KeepsJournal = true});
     Base::Random::SetSeed(Seed);
-    // Warnings of signals without a handler are routine, and errors are reported at the end.
+    // Warnings of signals without a handler are routine. Errors are still printed as they happen, so that a test that
+    // crashes afterwards shows its cause, and they fail the test at the end.
     Engine::Console::SetMuted(true);
     BeforeFrame = [this] { CatchUp(); };
 }

@@ -45,7 +45,7 @@ struct PopupTest : Testing::ToolkitFixture {
 TEST_F(PopupTest, ComeUpByPriorityAndThenInTheOrderAsked) {
     std::vector<std::string> shown;
     Base::Owner owner;
-    owner.Follow(Popup::OnPopupStateChange, [&](Popup& popup, PopupState state) {
+    owner.Follow(manager.OnPopupStateChange, [&](Popup& popup, PopupState state) {
         if (state == Shown) shown.push_back(popup.Object().Name());
     });
 

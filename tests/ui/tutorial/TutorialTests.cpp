@@ -17,7 +17,7 @@
 #include "ui/meta/building/BuildPanel.h"
 #include "ui/table/cards/CardView.h"
 #include "ui/table/cards/CardViewsData.h"
-#include "ui/table/constants/TableConstants.h"
+#include "ui/table/cards/WastePace.h"
 #include "ui/table/controls/RankSelectView.h"
 #include "ui/table/tutorial/TutorialHandView.h"
 #include "ui/table/tutorial/TutorialReferee.h"
@@ -228,14 +228,15 @@ TEST_F(TutorialTest, TheExitButtonCutsAReplayShortInTheMiddleOfAnything) {
     const std::function<bool()> moments[] = {
         [&] { return FindText("CARDS HAVE NUMBER\n1 THROUGH 8.") != nullptr; },
         [&] { return Find("RankText") != nullptr; },
-        [] { return CardMovementConstants::WasteAnimationSpeedScale != 1; },
+        [&] { return Resolve<Views::Cards::WastePace>().SpeedScale() != 1; },
     };
     for (const auto& moment : moments) {
         Replay();
+        WaitForScene(SceneType::Game);
+        EXPECT_EQ(Resolve<Views::Cards::WastePace>().SpeedScale(), 1) << "each game starts at the normal pace";
         Walker.WalkUntil(moment);
         Tap("ExitTutorial");
         ExpectOrdinaryMainScreen();
-        EXPECT_EQ(CardMovementConstants::WasteAnimationSpeedScale, 1);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "ui/table/constants/TableConstants.h"
+#include "ui/table/cards/WastePace.h"
 #include "ui/toolkit/effects/Replay.h"
 
 namespace Skerrow::Game::Views::Boards {
@@ -15,6 +15,11 @@ using Engine::Tweens::DelayedCall;
 PassView::PassView(std::vector<Engine::Handle<Engine::ParticleEmitter>> passParticles)
     : _passParticles(std::move(passParticles)) {}
 
+void PassView::Initialize(const Cards::WastePace& wastePace) {
+    _wastePace = &wastePace;
+    HideAll();
+}
+
 void PassView::Play(int passCardAmount) {
     _tween.Kill();
     HideAll();
@@ -22,7 +27,7 @@ void PassView::Play(int passCardAmount) {
     if (!system) return;
 
     _tween = Engine::Sequence()
-                 .Append(DelayedCall(CardMovementConstants::ParticlePlayDelay(), [system] { Replay(*system); }))
+                 .Append(DelayedCall(_wastePace->ParticlePlayDelay(), [system] { Replay(*system); }))
                  .Append(DelayedCall(system->Settings().Duration, [this] { HideAll(); }))
                  .Start(*this);
 }

@@ -14,7 +14,7 @@ class PassView : public Engine::Component {
 public:
     /// The first is for one card, the second for two, and the last for any more.
     explicit PassView(std::vector<Engine::Handle<Engine::ParticleEmitter>> passParticles);
-    void Initialize() { HideAll(); }
+    void Initialize(const Cards::WastePace& wastePace);
 
     void OnMove(const GameMoveSignal<PassMove>& signal) { Play(signal.Move.ClearedPileAmount); }
     void Play(int passCardAmount);
@@ -25,6 +25,7 @@ private:
     void HideAll();
 
     std::vector<Engine::Handle<Engine::ParticleEmitter>> _passParticles;
+    const Cards::WastePace* _wastePace = nullptr;
     Engine::OwnedTween _tween;
 };
 

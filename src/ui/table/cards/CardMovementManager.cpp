@@ -64,8 +64,8 @@ struct Flight {
 
     Sequence Sweep() const {
         return Sequence()
-            .Append(Tweens::Move(Card, Engine::Axis::Y, WasteRiseAmount, WasteRiseDuration()).Relative())
-            .Append(Tweens::Move(Card, Target.Position, WasteFallDuration()).SetEase(Ease::InBack));
+            .Append(Tweens::Move(Card, Engine::Axis::Y, WasteRiseAmount, Pace.RiseDuration()).Relative())
+            .Append(Tweens::Move(Card, Target.Position, Pace.FallDuration()).SetEase(Ease::InBack));
     }
 
     Sequence Draw(Vector3 towardsCamera) const {
@@ -94,6 +94,7 @@ struct Flight {
     Engine::Transform& Card;
     Location Target;
     float Twist;
+    const WastePace& Pace;
 };
 
 }  // namespace
@@ -117,7 +118,7 @@ void CardMovementManager::OnCardLocationChange(CardLocationInfo& source, const L
     CardShadowsView& shadows = source.CardShadowsView;
     shadows.SetCloseShadowActive(to == CardLocation::PlayerHand);
 
-    const Flight flight{source.Transform, source.Location(), RandomTwist(to)};
+    const Flight flight{source.Transform, source.Location(), RandomTwist(to), _wastePace};
     if (from == CardLocation::None) {
         flight.Jump();
         shadows.SetRegularShadowActive(false, true);

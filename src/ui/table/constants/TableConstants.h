@@ -40,21 +40,10 @@ inline constexpr float MyPlayerDrawScaleDuration = 0.15f;
 inline constexpr float MyPlayerDrawTotalDuration = MyPlayerDrawRiseDuration + MyPlayerDrawReachDuration;
 inline constexpr float WasteRiseAmount = 1.28f;
 
-/// The tutorial slows one pass down, and sets this back afterwards.
-inline float WasteAnimationSpeedScale = 1;
-
-inline float WasteRiseDuration() {
-    return 0.36f / WasteAnimationSpeedScale;
-}
-inline float WasteFallDuration() {
-    return 0.1f / WasteAnimationSpeedScale;
-}
-inline float TotalWasteAnimationDuration() {
-    return WasteRiseDuration() + WasteFallDuration();
-}
-inline float ParticlePlayDelay() {
-    return 0.45f / WasteAnimationSpeedScale;
-}
+/// At normal speed; `WastePace` scales them.
+inline constexpr float WasteRiseDuration = 0.36f;
+inline constexpr float WasteFallDuration = 0.1f;
+inline constexpr float ParticlePlayDelay = 0.45f;
 }  // namespace CardMovementConstants
 
 namespace InputConstants {

@@ -16,6 +16,7 @@
 #include "ui/table/board/PassView.h"
 #include "ui/table/board/PileCardInfoView.h"
 #include "ui/table/cards/CardView.h"
+#include "ui/table/cards/WastePace.h"
 #include "ui/table/constants/TableConstants.h"
 #include "ui/table/controls/PutDownCardsView.h"
 #include "ui/table/controls/RankSelectView.h"
@@ -57,7 +58,7 @@ GameTutorialController::GameTutorialController(TutorialOverlay& overlay, Tutoria
                                                TutorialData& tutorialData, ISkerrowGame& game, SkerrowBoard& board,
                                                MyPlayer& player, Opponent& opponent, SkerrowMeterData& meterData,
                                                SceneData& sceneData, LoadingData& loadingData,
-                                               Engine::SignalBus& signalBus)
+                                               Engine::SignalBus& signalBus, Views::Cards::WastePace& wastePace)
     : _overlay(overlay),
       _table(table),
       _tutorialData(tutorialData),
@@ -68,6 +69,7 @@ GameTutorialController::GameTutorialController(TutorialOverlay& overlay, Tutoria
       _sceneData(sceneData),
       _loadingData(loadingData),
       _signalBus(signalBus),
+      _wastePace(wastePace),
       _prompts(overlay, table, tutorialData, player),
       _referee(tutorialData, game, board, player, opponent) {}
 
@@ -79,7 +81,6 @@ void GameTutorialController::Initialize() {
 }
 
 void GameTutorialController::Dispose() {
-    CardMovementConstants::WasteAnimationSpeedScale = 1;
     _script.Stop();
 }
 
@@ -247,12 +248,12 @@ Routine GameTutorialController::PlayPass() {
     co_await WaitSeconds(1);
 
     // In slow motion, and under the balloon that is already up.
-    CardMovementConstants::WasteAnimationSpeedScale = 0.5f;
+    _wastePace.SetSpeedScale(0.5f);
     _table.Balloon.Disabled = true;
     _referee.FinishPass();
     _table.Balloon.Disabled = false;
-    co_await WaitSeconds(CardMovementConstants::ParticlePlayDelay());
-    CardMovementConstants::WasteAnimationSpeedScale = 1;
+    co_await WaitSeconds(_wastePace.ParticlePlayDelay());
+    _wastePace.SetSpeedScale(1);
 
     _overlay.Dimmer.Dim(DeckViews(), _table.Pass, _table.Balloon, _table.Fan.CardViews());
     co_await WaitSeconds(1);

@@ -12,7 +12,7 @@ public:
     GameTutorialController(TutorialOverlay& overlay, TutorialTable& table, TutorialData& tutorialData,
                            ISkerrowGame& game, SkerrowBoard& board, MyPlayer& player, Opponent& opponent,
                            SkerrowMeterData& meterData, SceneData& sceneData, LoadingData& loadingData,
-                           Engine::SignalBus& signalBus);
+                           Engine::SignalBus& signalBus, Views::Cards::WastePace& wastePace);
 
     void Initialize();
     void Dispose();
@@ -49,6 +49,7 @@ private:
     SceneData& _sceneData;
     LoadingData& _loadingData;
     Engine::SignalBus& _signalBus;
+    Views::Cards::WastePace& _wastePace;
     TutorialPrompts _prompts;
     TutorialReferee _referee;
     CardList _cards;

@@ -16,7 +16,6 @@ void Popup::OnDisable() {
 void Popup::SetState(PopupState state) {
     if (std::exchange(_state, state) == state) return;
     OnStateChange.Raise(state);
-    OnPopupStateChange.Raise(*this, state);
 }
 
 }  // namespace Tarnwick::Popups

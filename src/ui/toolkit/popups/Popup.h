@@ -15,9 +15,6 @@ NAMED_ENUM(PopupState, None, Shown, Hidden, Dismissed);
 /// The state of a panel that opens over a screen. Display behaviours on the same object make the state seen.
 class Popup : public Engine::Component {
 public:
-    /// The changes of every popup, after its own `OnStateChange`.
-    static inline Base::Event<Popup&, PopupState> OnPopupStateChange;
-
     PopupState State() const { return _state; }
 
     virtual void Show() { SetState(PopupState::Shown); }

@@ -4,13 +4,8 @@
 
 namespace Tarnwick::Popups {
 
-PopupManager::PopupManager() {
-    Follow(Popup::OnPopupStateChange, [this](Popup& popup, PopupState state) {
-        if (state == PopupState::Dismissed) OnDismissed(popup);
-    });
-}
-
 void PopupManager::ShowPopup(Popup& popup, int priority) {
+    Hear(popup);
     const auto place = std::ranges::lower_bound(_chains, priority, {}, &PopupStack::Priority);
     Popup* covered = place == _chains.end() ? Current() : nullptr;
     _chains.insert(place, {priority, {popup}});
@@ -21,6 +16,7 @@ void PopupManager::ShowPopup(Popup& popup, Engine::Handle<Popup> previousPopup, 
     const int chain = previousPopup ? FindChain(previousPopup) : -1;
     if (chain < 0) return ShowPopup(popup, priority);
 
+    Hear(popup);
     auto& stack = _chains[chain].Stack;
     Popup* covered = stack.back().Get();
     stack.emplace_back(popup);
@@ -45,6 +41,17 @@ bool PopupManager::Contains(Popup& popup) const {
 
 bool PopupManager::Back() {
     return Current() && Current()->Back();
+}
+
+void PopupManager::Hear(Popup& popup) {
+    std::erase(_heard, nullptr);
+    if (std::ranges::count(_heard, Engine::Handle<Popup>(popup)) > 0) return;
+    _heard.emplace_back(popup);
+    // The event is the popup's own, so it is there whenever the handler runs.
+    Follow(popup.OnStateChange, [this, &popup](PopupState state) {
+        if (state == PopupState::Dismissed) OnDismissed(popup);
+        OnPopupStateChange.Raise(popup, state);
+    });
 }
 
 int PopupManager::FindChain(const Engine::Handle<Popup>& popup) const {

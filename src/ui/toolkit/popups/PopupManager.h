@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "base/Event.h"
 #include "base/Owner.h"
 #include "ui/toolkit/popups/Popup.h"
 
@@ -13,8 +14,6 @@ class PopupManager : private Base::Owner {
 public:
     static constexpr int MaxPriority = std::numeric_limits<int>::max() - 1000;
     static constexpr int MinPriority = std::numeric_limits<int>::min() + 1000;
-
-    PopupManager();
 
     /// In a chain of its own, which waits for those of the same or a higher priority.
     void ShowPopup(Popup& popup, int priority);
@@ -36,6 +35,9 @@ public:
 
     void Dispose() { CutTies(); }
 
+    /// The changes of the popups that it has been given, after each one's own `OnStateChange`.
+    Base::Event<Popup&, PopupState> OnPopupStateChange;
+
 private:
     struct PopupStack {
         int Priority = 0;
@@ -43,6 +45,8 @@ private:
         std::vector<Engine::Handle<Popup>> Stack;
     };
 
+    /// Follows the popup's changes from the first time that it is given on.
+    void Hear(Popup& popup);
     /// The highest chain that holds the popup, or -1.
     int FindChain(const Engine::Handle<Popup>& popup) const;
     void Present(Popup& popup, Popup* covered);
@@ -50,6 +54,7 @@ private:
 
     /// In order of rising priority.
     std::vector<PopupStack> _chains;
+    std::vector<Engine::Handle<Popup>> _heard;
 };
 
 }  // namespace Tarnwick::Popups
