@@ -29,6 +29,8 @@ public:
     const Player& Get(PlayerId id) const;
     /// A connected client learns of starts and revenges at once, and of the rest with its next answer or login.
     void Edit(PlayerId id, const std::function<void(Player&)>& change);
+    /// Players who have never connected, named after their number: the first is "{prefix}0".
+    std::vector<PlayerId> AddPeople(int count, std::string_view prefix);
     /// Edits each person who signs up from now on, before the first answer.
     void OnSignUp(std::function<void(Player&)> change);
     /// As a real attack: damages a decor or uses up a shield, and leaves news and a revenge.
