@@ -9,6 +9,9 @@
 
 #include "Figures.h"
 #include "game/MeasuredGame.h"
+#include "game/model/social/LeaderboardData.h"
+#include "game/model/social/NewsData.h"
+#include "localserver/store/Player.h"
 
 namespace {
 
@@ -75,13 +78,61 @@ void Growth(MeasuredGame& game) {
     Report("heap_growth_mb", HeapMegabytes() - heap);
 }
 
+/// Opens a list: the game's milliseconds from the tap until the popup has drawn its first frame, which take in the
+/// reading of the answer and leave out the server's work, and how far resident memory has peaked above where it was.
+void OpenList(MeasuredGame& game, const std::string& name, const std::string& button, const std::string& rows) {
+    game.StepSeconds(1);
+    std::ofstream("/proc/self/clear_refs") << "5";  // Starts the peak again from what is resident now.
+    const double before = MemoryMegabytes("VmRSS:");
+    const FrameCosts costs = game.Measure([&] {
+        game.Tap(button);
+        game.WaitUntil([&] { return game.Find(rows) != nullptr; });
+        game.StepSeconds(0.05);
+    });
+    double milliseconds = 0;
+    for (const double frame : costs.Milliseconds) milliseconds += frame;
+    Report(name + "_open_ms", milliseconds);
+    Report(name + "_memory_mb", MemoryMegabytes("VmHWM:") - before);
+    game.StepSeconds(1);
+}
+
+/// The news, revenge and leaderboard lists at their longest.
+void Lists(MeasuredGame& game) {
+    constexpr int News = 30'000;
+    constexpr int Revenges = 30'000;
+    constexpr int Players = 20'000;
+    const auto wren = game.Server().Players(LocalServer::Role::Neighbour).front();
+    game.Server().AddPeople(Players, "Friend");
+    game.Server().Edit(game.PlayerId(), [&](LocalServer::Player& player) {
+        const LocalServer::Instant now = LocalServer::Now();
+        for (int number = 0; number < News; ++number) {
+            player.News.push_back({LocalServer::NewsKind::Raid, "{0}Wren{1} raided your island and took {2}100{3}",
+                                   now - std::chrono::hours(number)});
+        }
+        for (int number = 0; number < Revenges; ++number) {
+            player.Grudges.push_back({number + 1, wren, number % 2 == 0, now + std::chrono::hours(12)});
+        }
+    });
+    OpenList(game, "news", "NewsButton", "News/List/NewsEntry");
+    game.Tap("News/Close");
+    OpenList(game, "revenge", "RevengeButton", "Revenge/List/RevengeEntry");
+    game.Tap("Revenge/Close");
+    OpenList(game, "leaderboard", "LeaderboardButton", "Leaderboard/List/LeaderboardEntry");
+    const auto* ranking =
+        game.Resolve<Skerrow::Game::LeaderboardData>().GetList(Skerrow::Game::LeaderboardType::Friends);
+    if (game.Resolve<Skerrow::Game::NewsData>().NewsEntries.size() != News || !ranking ||
+        ranking->Entries.size() < Players) {
+        throw std::runtime_error("The lists did not come whole");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(MeasuredGame&)> scenarios{
-        {"table", Table}, {"menu", Menu}, {"growth", Growth}};
+        {"table", Table}, {"menu", Menu}, {"growth", Growth}, {"lists", Lists}};
     if (argc != 2 || !scenarios.contains(argv[1])) {
-        std::cerr << "usage: game_benchmark table|menu|growth\n";
+        std::cerr << "usage: game_benchmark table|menu|growth|lists\n";
         return EXIT_FAILURE;
     }
     try {
