@@ -33,6 +33,13 @@ void Arrange(Player& player, const std::function<void(Player&)>& change) {
 
 }  // namespace
 
+TestControl::TestControl(World& world, GameService& game) : _world(world), _game(game) {
+    _world.OnSignUp = [this](Player& player) {
+        _latestSignUp = player.Id;
+        if (_onSignUp) Arrange(player, _onSignUp);
+    };
+}
+
 Script& TestControl::Script() {
     return _world.Scripted;
 }
@@ -66,7 +73,7 @@ std::vector<PlayerId> TestControl::AddPeople(int count, std::string_view prefix)
 }
 
 void TestControl::OnSignUp(std::function<void(Player&)> change) {
-    _world.OnSignUp = [change = std::move(change)](Player& player) { Arrange(player, change); };
+    _onSignUp = std::move(change);
 }
 
 void TestControl::Attack(PlayerId attacker, PlayerId victim) {

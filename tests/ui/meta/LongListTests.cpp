@@ -98,15 +98,24 @@ TEST_F(LongListTest, TheNewsShowsTheRightRowsWhereverItIsScrolled) {
 TEST_F(LongListTest, TheRevengeListShowsTheRightRowsWhereverItIsScrolled) {
     constexpr int Count = 3000;
     StartMenu();
+    // Those who attacked have never played here, and come after the player in the server's list.
+    const std::vector<LocalServer::PlayerId> attackers = Server().AddPeople(Count, "Raider");
     Server().Edit(PlayerId(), [&](LocalServer::Player& player) {
-        const LocalServer::PlayerId wren = HousePlayer("Wren");
         for (int number = 0; number < Count; ++number) {
-            player.Grudges.push_back({number + 1, wren, false, LocalServer::Now() + (number + 1) * 1h + 30min + 30s});
+            player.Grudges.push_back(
+                {number + 1, attackers[number], number % 2 == 1, LocalServer::Now() + (number + 1) * 1h + 30min + 30s});
         }
     });
     TapAndSettle("RevengeButton");
     ScrollThrough<RevengeEntryView>("Revenge/List", "Time", Count,
                                     [](int index) { return Base::Format("EXPIRES IN {0}H 30MIN", index + 1); });
+    // Back at the top, the rows built again show their own attackers.
+    Get("Revenge/List").GetComponent<Engine::ScrollView>().Content().SetAnchoredPosition({0, 0});
+    StepSeconds(0.2);
+    ScrollThrough<RevengeEntryView>("Revenge/List", "Text", Count, [](int index) {
+        return Base::Format("Raider{0} {1}", index,
+                            index % 2 == 1 ? "TRIED TO ATTACK YOUR ISLAND" : "ATTACKED YOUR ISLAND");
+    });
 }
 
 TEST_F(LongListTest, TheLeaderboardShowsTheRightRowsWhereverItIsScrolled) {
