@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "engine/ui/ScrollView.h"
+#include "game/model/signals/FriendSignals.h"
 #include "game/model/social/LeaderboardData.h"
 #include "support/game/MenuFixture.h"
 #include "ui/meta/friends/LeaderboardEntryView.h"
@@ -130,8 +131,29 @@ TEST_F(LongListTest, TheLeaderboardShowsTheRightRowsWhereverItIsScrolled) {
     const auto& ranking = Resolve<LeaderboardData>().GetList(LeaderboardType::Global)->Entries;
     for (const auto& entry : ranking) names.push_back(entry->UserData.Name());
     ASSERT_GT(names.size(), 2000u);
+
+    // A friend far down the list starts a game while that row is not built.
+    constexpr int Far = 1500;
+    const auto online = Resolve<LeaderboardData>().GetList(LeaderboardType::OnlineFriends)->Entries.size();
+    Fire(FriendStatusChangeSignal{.Status = static_cast<int>(LeaderboardEntry::FriendStatus::InGame),
+                                  .OnlineCount = static_cast<int>(online),
+                                  .Uid = ranking[Far]->UserData.UserId});
     ScrollThrough<LeaderboardEntryView>("Leaderboard/List", "Name", static_cast<int>(names.size()),
                                         [&](int index) { return names[index]; });
+
+    auto& content = Get("Leaderboard/List").GetComponent<Engine::ScrollView>().Content();
+    const float pitch =
+        Engine::RectTransform::Of(Get("Leaderboard/List").GetInChildren<LeaderboardEntryView>().Object()).Height();
+    content.SetAnchoredPosition({0, Far * pitch});
+    StepSeconds(0.2);
+    int playing = 0;
+    for (const LeaderboardEntryView* row :
+         content.Object().FindAllInChildren<LeaderboardEntryView>(Engine::Search::ActiveOnly)) {
+        const bool isPlaying = row->Object().FindObject("Playing")->IsActive();
+        EXPECT_EQ(isPlaying, row->UserId() == ranking[Far]->UserData.UserId) << row->UserId();
+        playing += isPlaying;
+    }
+    EXPECT_EQ(playing, 1);
 }
 
 }  // namespace

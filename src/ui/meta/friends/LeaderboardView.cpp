@@ -75,9 +75,14 @@ void LeaderboardView::UpdateFriendStatus(const FriendStatusChangeSignal& signal)
     // A friend has come or gone, so the online part of the list has other rows now.
     if (signal.OnlineCount != _currentOnlineCount && IsShown()) return _signalBus->Fire<LeaderboardRequestSignal>();
 
+    // Most rows are not built, and the other tabs are not shown, so the entries of every list learn it.
     const auto status = static_cast<LeaderboardEntry::FriendStatus>(signal.Status);
-    for (const auto& entry : _rankedEntries) {
-        if (entry->UserData.UserId == signal.Uid) entry->SetStatus(status);
+    for (const LeaderboardType type : Base::EnumValues<LeaderboardType>()) {
+        const LeaderboardList* list = _leaderboardData->GetList(type);
+        if (!list) continue;
+        for (const auto& entry : list->Entries) {
+            if (entry->UserData.UserId == signal.Uid) entry->SetStatus(status);
+        }
     }
     for (const auto& row : _rows) {
         if (row->UserId() == signal.Uid) row->UpdateStatus(status);
