@@ -33,6 +33,13 @@ void Arrange(Player& player, const std::function<void(Player&)>& change) {
 
 }  // namespace
 
+TestControl::TestControl(World& world, GameService& game) : _world(world), _game(game) {
+    _world.OnSignUp = [this](Player& player) {
+        _latestSignUp = player.Id;
+        if (_onSignUp) Arrange(player, _onSignUp);
+    };
+}
+
 Script& TestControl::Script() {
     return _world.Scripted;
 }
@@ -54,8 +61,19 @@ void TestControl::Edit(PlayerId id, const std::function<void(Player&)>& change) 
     _world.Players.Commit();
 }
 
+std::vector<PlayerId> TestControl::AddPeople(int count, std::string_view prefix) {
+    std::vector<PlayerId> added;
+    for (int number = 0; number < count; ++number) {
+        Player player{.Name = std::string(prefix) + std::to_string(number)};
+        player.MoveToIsland(0);
+        added.push_back(_world.Players.Add(std::move(player)).Id);
+    }
+    _world.Players.Commit();
+    return added;
+}
+
 void TestControl::OnSignUp(std::function<void(Player&)> change) {
-    _world.OnSignUp = [change = std::move(change)](Player& player) { Arrange(player, change); };
+    _onSignUp = std::move(change);
 }
 
 void TestControl::Attack(PlayerId attacker, PlayerId victim) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,17 +19,21 @@ struct World;
 /// How a test arranges the server and looks into it. What it sends leaves with the next Poll.
 class TestControl {
 public:
-    TestControl(World& world, GameService& game) : _world(world), _game(game) {}
+    TestControl(World& world, GameService& game);
 
     LocalServer::Script& Script();
     /// Filled only with `ServerOptions::KeepsJournal`.
     LocalServer::Journal& Journal();
 
-    /// In the order of their creation, so the last person is the latest to sign up.
+    /// In the order of their creation.
     std::vector<PlayerId> Players(Role role) const;
+    /// The person who signed up last to this server, which need not be the last person created.
+    std::optional<PlayerId> LatestSignUp() const { return _latestSignUp; }
     const Player& Get(PlayerId id) const;
     /// A connected client learns of starts and revenges at once, and of the rest with its next answer or login.
     void Edit(PlayerId id, const std::function<void(Player&)>& change);
+    /// Players who have never connected, named after their number: the first is "{prefix}0".
+    std::vector<PlayerId> AddPeople(int count, std::string_view prefix);
     /// Edits each person who signs up from now on, before the first answer.
     void OnSignUp(std::function<void(Player&)> change);
     /// As a real attack: damages a decor or uses up a shield, and leaves news and a revenge.
@@ -52,6 +57,8 @@ public:
 private:
     World& _world;
     GameService& _game;
+    std::function<void(Player&)> _onSignUp;
+    std::optional<PlayerId> _latestSignUp;
 };
 
 }  // namespace LocalServer

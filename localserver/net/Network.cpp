@@ -33,8 +33,9 @@ public:
 
     void Send(std::string_view bytes) override {
         if (!IsOpen()) return;
+        // A peer that leaves its answers unread is dropped, but one answer may be larger than that on its own.
+        if (_queued.size() + _writing.size() > MostUnsentBytes) return Abort();
         _queued += bytes;
-        if (_queued.size() > MostUnsentBytes) return Abort();
         Write();
     }
 

@@ -122,5 +122,24 @@ TEST_F(Sessions, ATestCanFailSilenceTrickleAndDropAConnection) {
     EXPECT_FALSE(control.IsConnected(player.Id));
 }
 
+TEST_F(Sessions, AnAnswerLargerThanWhatMayWaitUnsentArrivesWholeButAPeerThatReadsNothingIsDropped) {
+    Person player = Join("Ann");
+    constexpr int Count = 100'000;
+    control.Edit(player.Id, [](Player& person) {
+        person.News.assign(Count, {NewsKind::Raid, "{0}Wren{1} raided your island!", Now()});
+    });
+    player->Send(Ask::CreateNewsRequest);
+    EXPECT_EQ(player->Expect<Wire::NewsResponse>().news()->size(), static_cast<flatbuffers::uoffset_t>(Count));
+    EXPECT_TRUE(control.IsConnected(player.Id));
+
+    // More than the socket's buffers can hold, none of it read.
+    for (int asked = 0; asked < 3; ++asked) {
+        player->Send(Ask::CreateNewsRequest);
+        for (int poll = 0; poll < 10; ++poll) server.Poll();
+    }
+    player->Socket.ReadUntil([&] { return player->Socket.IsClosed; });
+    EXPECT_FALSE(control.IsConnected(player.Id));
+}
+
 }  // namespace
 }  // namespace LocalServer::Tests

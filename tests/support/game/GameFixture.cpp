@@ -1,5 +1,6 @@
 #include "support/game/GameFixture.h"
 
+#include <algorithm>
 #include <ranges>
 #include <thread>
 
@@ -169,8 +170,10 @@ void GameFixture::StartServer(const LocalServer::ServerOptions& options) {
 }
 
 LocalServer::PlayerId GameFixture::PlayerId() {
+    if (const auto latest = Server().LatestSignUp()) _signedUp = latest;
     const std::vector<LocalServer::PlayerId> people = Server().Players(LocalServer::Role::Person);
     if (people.empty()) throw Base::InvalidOperationException("Nobody has signed up yet");
+    if (_signedUp && std::ranges::find(people, *_signedUp) != people.end()) return *_signedUp;
     return people.back();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <source_location>
 #include <string>
@@ -115,7 +116,7 @@ public:
     LocalServer::Script& Script() { return Server().Script(); }
     /// "http://127.0.0.1:PORT/".
     std::string ServerUrl() const;
-    /// The person who signed up last.
+    /// The person who signed up last, even if a test has added others since.
     LocalServer::PlayerId PlayerId();
     /// What the server knows of that person.
     const LocalServer::Player& Player() { return Server().Get(PlayerId()); }
@@ -139,6 +140,8 @@ private:
 
     std::unique_ptr<LocalServer::Server> _server;
     std::string _serverUrl;
+    /// Outlasts a restart of the server on the same data.
+    std::optional<LocalServer::PlayerId> _signedUp;
     std::unique_ptr<PolledSockets> _sockets;
     std::vector<std::shared_ptr<void>> _records;
     std::vector<Subscriber> _waitingSubscribers;

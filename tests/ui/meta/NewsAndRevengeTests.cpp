@@ -49,20 +49,6 @@ TEST_F(NewsAndRevengeTest, UnreadNewsOpensByItselfWithTheNewestFirstAndOnlyItsMa
     EXPECT_EQ(Column<NewsEntryView>("Text").size(), 2u);
 }
 
-TEST_F(NewsAndRevengeTest, AListLongerThanThePoolIsShownWholeAndThenReplaced) {
-    StartMenu([](LocalServer::Player& player) {
-        player.News.resize(25, {NewsKind::Raid, "Raided", LocalServer::Now()});
-    });
-    Settle();
-    EXPECT_EQ(Column<NewsEntryView>("Text").size(), 25u);
-    EXPECT_FALSE(Find("News/Empty"));
-    TapAndSettle("News/Close");
-
-    Server().Edit(PlayerId(), [](LocalServer::Player& player) { player.News.clear(); });
-    TapAndSettle("NewsButton");
-    EXPECT_TRUE(Find("News/Empty") && !Find("NewsEntry"));
-}
-
 TEST_F(NewsAndRevengeTest, ARevengeCanBeTakenUntilItExpires) {
     StartMenu();
     const auto& requests = Record<RevengeRequestSignal>();

@@ -1,8 +1,6 @@
 #include "messaging/handlers/menu/FriendHandlers.h"
 
-#include "base/Text.h"
 #include "engine/di/SignalBus.h"
-#include "game/foundation/logging/Logger.h"
 #include "game/model/signals/FriendSignals.h"
 #include "game/model/signals/MainScreenSignals.h"
 #include "game/model/social/LeaderboardData.h"
@@ -16,13 +14,12 @@ namespace {
 
 LeaderboardList FillUserLists(LeaderboardType type, const std::vector<const Wire::LeaderboardUser*>& users) {
     LeaderboardList list{.Type = type};
+    list.Entries.reserve(users.size());
     for (const Wire::LeaderboardUser* row : users) {
         const UserData user(row->uid(), Wire::ReadText(row->name()),
                             row->facebook_id() != 0 ? Base::ToString(row->facebook_id()) : "");
         const auto status = static_cast<LeaderboardEntry::FriendStatus>(row->status());
         list.Entries.push_back(std::make_shared<LeaderboardEntry>(user, row->star(), status));
-        Logging::Logger::Info(Base::Format("Leaderboard entry - name : {0} uid : {1} fb id : {2}",
-                                           Base::EscapeControls(user.Name()), user.UserId, user.FacebookId()));
     }
     return list;
 }
@@ -30,10 +27,16 @@ LeaderboardList FillUserLists(LeaderboardType type, const std::vector<const Wire
 }  // namespace
 
 void LeaderboardHandler::HandleValue(const Wire::LeaderboardResponse& response) {
+    const auto friends = Wire::ReadList(response.friends());
+    const auto global = Wire::ReadList(response.global());
+    const auto country = Wire::ReadList(response.country());
     const auto onlineFriends = Wire::ReadList(response.online_friends());
-    _leaderboardData.Fill({FillUserLists(LeaderboardType::Friends, Wire::ReadList(response.friends())),
-                           FillUserLists(LeaderboardType::Global, Wire::ReadList(response.global())),
-                           FillUserLists(LeaderboardType::Country, Wire::ReadList(response.country())),
+    // A list may hold thousands of players, so only its length is logged.
+    Log("Friends:{0} Global:{1} Country:{2} Online:{3}", friends.size(), global.size(), country.size(),
+        onlineFriends.size());
+    _leaderboardData.Fill({FillUserLists(LeaderboardType::Friends, friends),
+                           FillUserLists(LeaderboardType::Global, global),
+                           FillUserLists(LeaderboardType::Country, country),
                            FillUserLists(LeaderboardType::OnlineFriends, onlineFriends)});
     SignalBus.Fire(LeaderboardResponseSignal{.OnlineFriendCount = static_cast<int>(onlineFriends.size()),
                                              .LeaderboardData = _leaderboardData});
@@ -56,11 +59,10 @@ void NewsHandler::HandleValue(const Wire::NewsResponse& response) {
     const auto items = Wire::ReadList(response.news());
     Log("Amount:{0}", items.size());
     _newsData.NewsEntries.clear();
+    _newsData.NewsEntries.reserve(items.size());
     for (const Wire::News* item : items) {
-        const std::string content = Wire::ReadText(item->content());
-        Log("Content:{0} CreatedTimeAgo:{1} NewsType:{2}", content, item->created_time_ago(),
-            NameOf(item->action_type()));
-        _newsData.NewsEntries.emplace_back(Models::UserData(), content, static_cast<NewsType>(item->action_type()),
+        _newsData.NewsEntries.emplace_back(Models::UserData(), Wire::ReadText(item->content()),
+                                           static_cast<NewsType>(item->action_type()),
                                            Base::TimeSpan::FromMilliseconds(item->created_time_ago()), item->read());
     }
     SignalBus.Fire<NewsResponseSignal>();

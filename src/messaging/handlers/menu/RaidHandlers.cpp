@@ -106,12 +106,11 @@ void ActiveRevengesHandler::HandleValue(const Wire::ActiveRevengesResponse& resp
 
     ActiveRevengesResultSignal result;
     auto& users = result.RevengeUserDataList;
+    users.reserve(revenges.size());
     for (const Wire::UserRevenge* revenge : revenges) {
-        const std::string name = Wire::ReadText(revenge->username());
-        users.push_back(std::make_shared<RevengeUserData>(name, revenge->user_id(), revenge->expire_at_milli(),
-                                                          revenge->blocked(), revenge->id()));
-        Log("ID:{0} UserId:{1} Username:{2} Blocked:{3} RemainingTime:{4}{5}", revenge->id(), revenge->user_id(), name,
-            revenge->blocked(), revenge->expire_at_milli(), users.size() < revenges.size() ? ", " : "");
+        users.push_back(std::make_shared<RevengeUserData>(Wire::ReadText(revenge->username()), revenge->user_id(),
+                                                          revenge->expire_at_milli(), revenge->blocked(),
+                                                          revenge->id()));
     }
     SignalBus.Fire(result);
     UserData.SetActiveRevengeCount(static_cast<int>(revenges.size()));

@@ -30,6 +30,7 @@ LeaderboardView::LeaderboardView(Look look) : _look(std::move(look)) {
 void LeaderboardView::Initialize(Engine::Pool<LeaderboardEntryView>& entryPool, Engine::SignalBus& signalBus,
                                  LeaderboardData& leaderboardData, MyUserData& myUserData, Dimmer& dimmer) {
     _rows.SetPool(entryPool);
+    _ranking.SetPool(entryPool);
     _signalBus = &signalBus;
     _leaderboardData = &leaderboardData;
     _myUserData = &myUserData;
@@ -74,8 +75,20 @@ void LeaderboardView::UpdateFriendStatus(const FriendStatusChangeSignal& signal)
     // A friend has come or gone, so the online part of the list has other rows now.
     if (signal.OnlineCount != _currentOnlineCount && IsShown()) return _signalBus->Fire<LeaderboardRequestSignal>();
 
+    // Most rows are not built, and the other tabs are not shown, so the entries of every list learn it.
+    const auto status = static_cast<LeaderboardEntry::FriendStatus>(signal.Status);
+    for (const LeaderboardType type : Base::EnumValues<LeaderboardType>()) {
+        const LeaderboardList* list = _leaderboardData->GetList(type);
+        if (!list) continue;
+        for (const auto& entry : list->Entries) {
+            if (entry->UserData.UserId == signal.Uid) entry->SetStatus(status);
+        }
+    }
     for (const auto& row : _rows) {
-        if (row->UserId() == signal.Uid) row->UpdateStatus(static_cast<LeaderboardEntry::FriendStatus>(signal.Status));
+        if (row->UserId() == signal.Uid) row->UpdateStatus(status);
+    }
+    for (const auto& row : _ranking) {
+        if (row->UserId() == signal.Uid) row->UpdateStatus(status);
     }
     SetOnlineCount(signal.OnlineCount);
 }
@@ -149,15 +162,16 @@ void LeaderboardView::PlaceList() {
     const bool showsFriends = type == LeaderboardType::Friends;
 
     _rows.Clear();
+    _ranking.Clear();
     _look.OnlineCountArea->SetActive(false);
     _look.SeparatorArea->SetActive(false);
     if (showsFriends) {
         AppendHeading(*_look.OnlineCountArea);
-        PlaceRows(LeaderboardType::OnlineFriends);
+        PlaceOnlineRows();
         AppendHeading(*_look.SeparatorArea);
     }
-    PlaceRows(type);
     ScrollUtils::StopAndResetScroll(*_look.List);
+    PlaceRanking(type);
 
     _look.NoFriendArea->SetActive(showsFriends && !HasFriends());
     _look.ComingSoonText->SetActive(!showsFriends);
@@ -166,21 +180,29 @@ void LeaderboardView::PlaceList() {
     SetPendingChallenge(PendingRow() ? _pendingUserId : std::nullopt);
 }
 
-void LeaderboardView::PlaceRows(LeaderboardType type) {
-    const LeaderboardList* list = _leaderboardData->GetList(type);
+void LeaderboardView::PlaceOnlineRows() {
+    const LeaderboardList* list = _leaderboardData->GetList(LeaderboardType::OnlineFriends);
     if (!list) return;
 
-    const bool isOnlineArea = type == LeaderboardType::OnlineFriends;
     const int total = static_cast<int>(list->Entries.size());
-    for (int index = 0; index < total; ++index) {
-        UserData& user = list->Entries[index]->UserData;
-        const bool isMyEntry = !isOnlineArea && user.UserId == _myUserData->UserId;
-        if (isMyEntry) {
+    for (int index = 0; index < total; ++index) _rows.Append().Bind(list->Entries[index], index, total, false, true);
+}
+
+void LeaderboardView::PlaceRanking(LeaderboardType type) {
+    const LeaderboardList* list = _leaderboardData->GetList(type);
+    _rankedEntries = list ? list->Entries : std::vector<std::shared_ptr<LeaderboardEntry>>();
+    for (const auto& entry : _rankedEntries) {
+        if (UserData& user = entry->UserData; user.UserId == _myUserData->UserId) {
             user.SetName(_myUserData->Name());
             user.SetFacebookId(_myUserData->FacebookId());
         }
-        _rows.Append().Bind(list->Entries[index], index, total, isMyEntry, isOnlineArea);
     }
+
+    const int total = static_cast<int>(_rankedEntries.size());
+    _ranking.Show(*_look.List, total, [this, total](LeaderboardEntryView& row, int index) {
+        const std::shared_ptr<LeaderboardEntry>& entry = _rankedEntries[index];
+        row.Bind(entry, index, total, entry->UserData.UserId == _myUserData->UserId, false);
+    });
 }
 
 bool LeaderboardView::HasFriends() const {
@@ -205,6 +227,10 @@ LeaderboardEntryView* LeaderboardView::PendingRow() const {
         if (row->IsOnlineAreaRow() && row->UserId() == _pendingUserId) return row.Get();
     }
     return nullptr;
+}
+
+void LeaderboardView::OnLateUpdate() {
+    _ranking.Refresh();
 }
 
 }  // namespace Skerrow::Game::Views

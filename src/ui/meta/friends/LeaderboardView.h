@@ -10,6 +10,7 @@
 #include "game/model/signals/SocialLoginSignals.h"
 #include "game/model/social/LeaderboardData.h"
 #include "ui/meta/widgets/PooledRows.h"
+#include "ui/meta/widgets/ScrolledRows.h"
 #include "ui/toolkit/popups/Dimmer.h"
 #include "ui/toolkit/popups/SkerrowPopup.h"
 #include "ui/toolkit/widgets/Tabs.h"
@@ -69,6 +70,8 @@ public:
     void ChallengeInvitationError(const ChallengeInvitationErrorSignal& signal);
 
 private:
+    void OnLateUpdate() override;
+
     bool IsShown() const { return _look.Popup->State() == PopupState::Shown; }
 
     void LogIn();
@@ -79,7 +82,8 @@ private:
 
     void OnTabSelected();
     void PlaceList();
-    void PlaceRows(LeaderboardType type);
+    void PlaceOnlineRows();
+    void PlaceRanking(LeaderboardType type);
     bool HasFriends() const;
 
     void SetPendingChallenge(std::optional<std::int64_t> userId);
@@ -87,7 +91,11 @@ private:
     LeaderboardEntryView* PendingRow() const;
 
     Look _look;
+    /// The friends who are online, all built, since their rows hold the challenges.
     PooledRows<LeaderboardEntryView> _rows;
+    /// The list of the tab, of which only the rows in view are built.
+    ScrolledRows<LeaderboardEntryView> _ranking;
+    std::vector<std::shared_ptr<LeaderboardEntry>> _rankedEntries;
     Engine::SignalBus* _signalBus = nullptr;
     LeaderboardData* _leaderboardData = nullptr;
     MyUserData* _myUserData = nullptr;

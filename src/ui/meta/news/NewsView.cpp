@@ -31,16 +31,19 @@ void NewsView::ShowIfNotShown() {
 }
 
 void NewsView::Show() {
-    const std::vector<NewsEntry>& entries = _newsData->NewsEntries;
-    const int total = static_cast<int>(entries.size());
-
     // The server lists the oldest first.
-    _rows.Clear();
-    for (int index = 0; index < total; ++index) _rows.Append().Bind(entries[total - 1 - index], index, total);
+    _entries.assign(_newsData->NewsEntries.rbegin(), _newsData->NewsEntries.rend());
+    const int total = static_cast<int>(_entries.size());
+    _rows.Show(*_look.List, total,
+               [this, total](NewsEntryView& row, int index) { row.Bind(_entries[index], index, total); });
 
-    _look.ListPlaceholder->SetActive(entries.empty());
+    _look.ListPlaceholder->SetActive(_entries.empty());
     _look.Popup->ShowSelfLast();
     ScrollUtils::StopAndResetScroll(*_look.List);
+}
+
+void NewsView::OnLateUpdate() {
+    _rows.Refresh();
 }
 
 }  // namespace Skerrow::Game::Views

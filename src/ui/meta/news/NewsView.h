@@ -2,7 +2,8 @@
 
 #include "engine/ui/ScrollView.h"
 #include "game/model/signals/ConnectionSignals.h"
-#include "ui/meta/widgets/PooledRows.h"
+#include "game/model/social/NewsData.h"
+#include "ui/meta/widgets/ScrolledRows.h"
 #include "ui/toolkit/popups/SkerrowPopup.h"
 
 namespace Skerrow::Game::Views {
@@ -28,12 +29,15 @@ public:
 
 private:
     void OnStart() override { ShowIfNotShown(); }
+    void OnLateUpdate() override;
 
     void ShowIfNotShown();
     void Show();
 
     Look _look;
-    PooledRows<NewsEntryView> _rows;
+    ScrolledRows<NewsEntryView> _rows;
+    /// What the rows show, newest first; a later answer leaves it alone until it is shown.
+    std::vector<NewsEntry> _entries;
     NewsData* _newsData = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
     /// The next answer is to this view's own request, and so is shown only if something in it is unread.

@@ -18,10 +18,11 @@ void RevengeView::OnReceivedRevengeData(const ActiveRevengesResultSignal& signal
     const int total = static_cast<int>(attackers.size());
 
     _look.Popup->ShowSelf();
-    _rows.Clear();
-    for (int index = 0; index < total; ++index) {
-        _rows.Append().Bind(std::make_shared<RevengeEntry>(attackers[index]), index, total);
-    }
+    _entries.clear();
+    _entries.reserve(attackers.size());
+    for (const auto& attacker : attackers) _entries.push_back(std::make_shared<RevengeEntry>(attacker));
+    _rows.Show(*_look.List, total,
+               [this, total](RevengeEntryView& row, int index) { row.Bind(_entries[index], index, total); });
     _look.EmptyListPlaceholder->SetActive(attackers.empty());
     ScrollUtils::StopAndResetScroll(*_look.List);
     _look.Meter->JumpTo(_userData->Revenge.Amount());
@@ -38,6 +39,10 @@ void RevengeView::OnStatusRefresh(const MainScreenStatusRefreshSignal& signal) {
 void RevengeView::OnUpdate() {
     _look.RemainingTimeText->SetText(_look.Meter->IsFull() ? "FULL"
                                                            : TimeTexts::InMinutes(_userData->Revenge.RemainingTime()));
+}
+
+void RevengeView::OnLateUpdate() {
+    _rows.Refresh();
 }
 
 }  // namespace Skerrow::Game::Views

@@ -4,7 +4,8 @@
 #include "engine/ui/Text.h"
 #include "game/model/signals/MainScreenSignals.h"
 #include "game/model/signals/RaidSignals.h"
-#include "ui/meta/widgets/PooledRows.h"
+#include "game/model/social/RevengeEntry.h"
+#include "ui/meta/widgets/ScrolledRows.h"
 #include "ui/toolkit/popups/SkerrowPopup.h"
 
 namespace Skerrow::Game::Views {
@@ -37,9 +38,11 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
     Look _look;
-    PooledRows<RevengeEntryView> _rows;
+    ScrolledRows<RevengeEntryView> _rows;
+    std::vector<std::shared_ptr<RevengeEntry>> _entries;
     MyUserData* _userData = nullptr;
 };
 
