@@ -10,6 +10,8 @@ namespace Skerrow::Game::Controllers::Network::Socket {
 
 SkerrowMessageProxy::SkerrowMessageProxy(SkerrowTransportClient& transportClient, SceneData& sceneData) {
     Follow(transportClient.MessageReceived, [this](const Response& response) { OnMessageReceived(response); });
+    // What a closed socket said is stale, even if the connection never came to count as established.
+    Follow(transportClient.Disconnected, [this](auto&) { _queuedResponses.clear(); });
     Follow(sceneData.OnSceneChangeInitiated, [this] { SetPaused(true); });
     Follow(sceneData.OnSceneChangeCompleted, [this] { SetPaused(false); });
 }

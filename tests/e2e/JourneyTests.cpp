@@ -1,4 +1,5 @@
 #include "e2e/WholeGame.h"
+#include "game/model/table/TimerData.h"
 #include "game/model/user/MyUserData.h"
 #include "support/game/Building.h"
 #include "support/game/TutorialWalker.h"
@@ -66,6 +67,23 @@ TEST_F(JourneyTest, GamesAgainstTheBotFollowOneAnother) {
         ClearMainScreen();
         ExpectTheMainScreenAsTheServerHasIt();
     }
+}
+
+TEST_F(JourneyTest, AMoveLeftTooLateIsTheServersPass) {
+    // The bot's throw allows no time for a deal or a call on top, so the client's timer and the server's run out
+    // together.
+    Script().NextDeal = {.Hands = {MyHand, BotHand}, .FirstSeat = 1};
+    Script().BotMoves.push_back(Move::Throw({201}, 1));
+    StartAsReturningPlayer();
+    TapPlay();
+    WaitForMyTurn();
+    const auto& timer = Resolve<Models::Data::TimerData>();
+    WaitUntil([&] { return timer.TimeoutTime < Base::TimeSpan::FromSeconds(0.1); }, 20);
+    MakeMove();
+    EXPECT_EQ(Server().TableOf(PlayerId())->Hand(0).size(), MyHand.size() + 1) << "the pass draws a card";
+    PlayToTheEnd();
+    ClearMainScreen();
+    ExpectTheMainScreenAsTheServerHasIt();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/model/app/LoadingData.h"
 #include "game/model/app/SceneData.h"
 #include "game/model/islands/Island.h"
+#include "game/model/table/TimerData.h"
 #include "game/model/user/MyUserData.h"
 #include "localserver/Server.h"
 #include "tracking/batched/TrackPackage.h"
@@ -77,6 +78,12 @@ void WholeGame::WaitForMyTurn() {
 }
 
 void WholeGame::MakeMove() {
+    // A move takes a few taps, and one begun as the timer runs out would be cut short by the server's pass.
+    const Base::TimeSpan moveTime = Base::TimeSpan::FromSeconds(2);
+    if (Script().TurnsTimeOut && Resolve<Models::Data::TimerData>().TimeoutTime < moveTime) {
+        return WaitUntil([this] { return !IsMyTurn(); }, 5);
+    }
+
     if (Board().Pile.IsEmpty()) {
         int best = 1;
         for (int rank = 2; rank <= LocalServer::RankCount; ++rank) {

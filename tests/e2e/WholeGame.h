@@ -27,6 +27,7 @@ public:
     bool IsMyTurn();
     void WaitForMyTurn();
     /// Honest cards if there are any, and else a call or a pass; never a move that a hint would hold back.
+    /// With the timer nearly out, a player waits for the server's pass instead.
     void MakeMove();
     /// Until the main screen is back. The table is compared with the server's before every move.
     void PlayToTheEnd();

@@ -195,6 +195,18 @@ TEST_F(ControllerTest, HeldMessagesDieWithTheirConnection) {
     EXPECT_THAT(Emojis, ElementsAre(2));
 }
 
+TEST_F(ControllerTest, AHeldLoginDiesWithItsSocketEvenBeforeTheStateCountsAsConnecting) {
+    // The tutorial's silent login opens the socket without announcing it, so no change of state tells of its end.
+    Connection.Connect({.Name = "Ann"});
+    Scenes.SwitchScene(SceneType::MainMenu);
+    Network.Deliver(FrameOf("AuthenticateResponse", "uid: 5"));
+    Network.Close();
+    Scenes.CompleteOngoingSceneChange(SceneType::MainMenu);
+
+    EXPECT_FALSE(Client.IsConnected());
+    EXPECT_EQ(Rig.Get<ConnectionData>().State(), ConnectionState::NotConnected);
+}
+
 TEST_F(ControllerTest, AThrowCarriesItsOwnClaimOnlyWhenItOpensTheRound) {
     LogIn("uid: 5, player_game_state: {turn_info: {turn_owner: 5, declared_rank: 3}}");
     Rig.SitDown({101, 205, 308});

@@ -218,6 +218,7 @@ void BindSignals(Engine::Container& menu, const MainMenuScene& views) {
     menu.On<SendChallengeCancelRequestSignal>(ui.LeaderboardView, &LeaderboardView::SetActiveAllChallengeButtons);
     menu.On<ChallengeInvitationAnswerConfirmedSignal>(ui.LeaderboardView, &LeaderboardView::ChallengeInvitationAnswer);
     menu.On<ChallengeInvitationErrorSignal>(ui.LeaderboardView, &LeaderboardView::ChallengeInvitationError);
+    menu.On<ConnectionStateChangeSignal>(ui.LeaderboardView, &LeaderboardView::OnConnectionStateChange);
     menu.On<FacebookStatusLogoutSignal>(&MenuMessagingController::OnFacebookStatusLogoutRequest);
     menu.On<ConnectionStateChangeSignal>(&ConstructionManager::OnConnectionStateChange);
     menu.On<ConnectionStateChangeSignal>(&MainScreenData::OnConnectionStateChange);

@@ -4,7 +4,9 @@
 #include "base/Format.h"
 #include "game/model/ads/ISkerrowAdManager.h"
 #include "game/model/ads/SkerrowAdData.h"
+#include "game/model/app/ConnectionData.h"
 #include "game/model/app/GameServerData.h"
+#include "game/model/app/LoadingData.h"
 #include "game/model/challenges/ChallengeManager.h"
 #include "game/model/signals/FriendSignals.h"
 #include "game/model/signals/InviteSignals.h"
@@ -75,6 +77,19 @@ TEST_F(FriendPopupTest, APendingChallengeHoldsTheLeaderboardUntilItIsCancelled) 
     EXPECT_TRUE(Shows("FULL RANKING COMING SOON"));
     PressKey(Engine::Key::Escape);
     Settle();
+    EXPECT_FALSE(Find("Leaderboard"));
+}
+
+TEST_F(FriendPopupTest, AChallengeEndsWithTheConnectionThatSentIt) {
+    OpenLeaderboard(HostAnswer::Ignore);
+    Tap("Leaderboard/SendChallenge");
+    Server().Drop(PlayerId());
+    WaitUntil([this] { return Resolve<ConnectionData>().State() == ConnectionState::NotConnected; });
+    WaitUntilConnected();
+    WaitUntil([this] { return Resolve<LoadingData>().State() == LoadingState::NotLoading; });
+
+    EXPECT_FALSE(Find("Leaderboard/CancelChallenge"));
+    TapAndSettle("Leaderboard/Close");
     EXPECT_FALSE(Find("Leaderboard"));
 }
 

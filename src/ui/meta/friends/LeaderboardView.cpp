@@ -112,6 +112,10 @@ void LeaderboardView::ChallengeInvitationError(const ChallengeInvitationErrorSig
     SetPendingChallenge(std::nullopt);
 }
 
+void LeaderboardView::OnConnectionStateChange(const ConnectionStateChangeSignal& signal) {
+    if (signal.State == ConnectionState::NotConnected && _pendingUserId) SetPendingChallenge(std::nullopt);
+}
+
 void LeaderboardView::LogIn() {
     HideLoadingText();
     AnimateLoadingText().Start(*this);

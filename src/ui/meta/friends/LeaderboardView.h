@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/model/signals/ConnectionSignals.h"
 #include "game/model/signals/FriendSignals.h"
 #include "game/model/signals/SocialLoginSignals.h"
 #include "game/model/social/LeaderboardData.h"
@@ -68,6 +69,8 @@ public:
     void SetActiveAllChallengeButtons() { SetPendingChallenge(std::nullopt); }
     void ChallengeInvitationAnswer(const ChallengeInvitationAnswerConfirmedSignal& signal);
     void ChallengeInvitationError(const ChallengeInvitationErrorSignal& signal);
+    /// The server forgets a challenge when its sender leaves, and tells nobody, so it ends here too.
+    void OnConnectionStateChange(const ConnectionStateChangeSignal& signal);
 
 private:
     void OnLateUpdate() override;
