@@ -6,10 +6,12 @@
 #include "game/model/app/DeploymentSettings.h"
 #include "game/model/app/TutorialData.h"
 #include "game/model/cards/SkerrowBoard.h"
+#include "game/model/challenges/ChallengeManager.h"
 #include "game/model/flow/OnlineGame.h"
 #include "game/model/islands/Island.h"
 #include "game/model/players/MyPlayer.h"
 #include "game/model/players/Opponent.h"
+#include "game/model/signals/FriendSignals.h"
 #include "game/model/signals/GameSignals.h"
 #include "game/model/signals/TutorialSignals.h"
 #include "game/model/user/MyUserData.h"
@@ -324,6 +326,36 @@ TEST_F(TutorialTest, TheButtonsComeBackWhenTheFirstSearchForAnOpponentBreaksOff)
 
     Tap("PlayButton");  // Which now cancels the search.
     ExpectOrdinaryMainScreen();
+}
+
+TEST_F(TutorialTest, AChallengeDuringTheLessonIsDeclinedUnseenAndTheLessonGoesOn) {
+    SkipCardGame();
+    const auto& steps = Record<TutorialStepSignal>();
+    const auto& answers = Record<ChallengeInvitationAnswerConfirmedSignal>();
+    Walker.WalkTo(Step::Building);
+
+    Server().SendChallenge(Server().Players(LocalServer::Role::Host).front(), PlayerId());
+    StepSeconds(1);
+    EXPECT_FALSE(Find("Challenge/Accept"));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].Type, ChallengeAnswerType::Reject);
+    EXPECT_FALSE(Resolve<ChallengeManager>().CurrentReceivedChallengeInvitation);
+    EXPECT_FALSE(Server().TableOf(PlayerId()));
+
+    Walker.WalkToEnd();
+    ExpectOnlineGame();
+    EXPECT_THAT(Steps(steps), ElementsAre(Step::Building, Step::Attack, Step::PlayButton, Step::End));
+}
+
+TEST_F(TutorialTest, StartPressedBeforeTheLessonPointsAtItEndsTheLessonAtARealTable) {
+    SkipCardGame();
+    const auto& steps = Record<TutorialStepSignal>();
+    Walker.WalkUntil([&] { return Find("PlayButton") != nullptr; });
+    ASSERT_EQ(Resolve<TutorialData>().CurrentStep(), Step::Attack);
+
+    Tap("PlayButton");
+    ExpectOnlineGame();
+    EXPECT_THAT(Steps(steps), ElementsAre(Step::Building, Step::Attack, Step::PlayButton, Step::End));
 }
 
 struct ImpatientTest : TutorialTest, testing::WithParamInterface<unsigned> {};

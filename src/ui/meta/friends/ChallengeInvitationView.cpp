@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "engine/di/SignalBus.h"
+#include "game/model/app/TutorialData.h"
 #include "game/model/challenges/ChallengeManager.h"
 #include "game/model/user/MyUserData.h"
 #include "ui/meta/friends/StartSpentText.h"
@@ -16,13 +17,14 @@ constexpr const char* ShowTag = "Show";
 
 void ChallengeInvitationView::Initialize(Engine::SignalBus& signalBus, FadingText& fadingText, MyUserData& myUserData,
                                          TooltipBehaviour& tooltip, MainScreenData& mainScreenData,
-                                         ChallengeManager& challengeManager) {
+                                         ChallengeManager& challengeManager, TutorialData& tutorialData) {
     _signalBus = &signalBus;
     _fadingText = fadingText;
     _myUserData = &myUserData;
     _tooltip = tooltip;
     _mainScreenData = &mainScreenData;
     _challengeManager = &challengeManager;
+    _tutorialData = &tutorialData;
 
     Follow(_look.AcceptButton->OnClick, [this] { Answer(ChallengeAnswerType::Accept); });
     Follow(_look.CancelButton->OnClick, [this] { Answer(ChallengeAnswerType::Reject); });
@@ -33,6 +35,12 @@ bool ChallengeInvitationView::Scheduled() const {
 }
 
 void ChallengeInvitationView::OnChallengeReceived(const ChallengeInvitationReceivedSignal& signal) {
+    // Any table that the tutorial's scenes meet is its own lesson, so an accepted challenge would seat the newcomer
+    // at a game that nobody shows. The lesson outlasts the invitation, and the friend is better told at once.
+    if (_tutorialData->State() != TutorialState::Inactive) {
+        return _challengeManager->RespondToReceivedChallengeInvitation(signal.Challenge, ChallengeAnswerType::Reject);
+    }
+
     _look.NicknameText->SetLiteral(signal.Challenge->From.Name());
     _look.Avatar->SetFacebookUid(signal.Challenge->From.FacebookId());
 

@@ -12,7 +12,8 @@ namespace Skerrow::Game::Views {
 
 class MainScreenData;
 
-/// The notice of a friend's challenge. It does not wait for other popups, only for the end of an attack.
+/// The notice of a friend's challenge. It does not wait for other popups, only for the end of an attack; during the
+/// tutorial the challenge is declined unseen.
 class ChallengeInvitationView : public Engine::Component {
 public:
     struct Look {
@@ -25,7 +26,8 @@ public:
 
     explicit ChallengeInvitationView(Look look) : _look(std::move(look)) {}
     void Initialize(Engine::SignalBus& signalBus, FadingText& fadingText, MyUserData& myUserData,
-                    TooltipBehaviour& tooltip, MainScreenData& mainScreenData, ChallengeManager& challengeManager);
+                    TooltipBehaviour& tooltip, MainScreenData& mainScreenData, ChallengeManager& challengeManager,
+                    TutorialData& tutorialData);
 
     bool Shown() const { return _look.Popup->State() == PopupState::Shown; }
     /// An invitation is open, but its notice is not up yet.
@@ -48,6 +50,7 @@ private:
     Engine::Handle<TooltipBehaviour> _tooltip;
     MainScreenData* _mainScreenData = nullptr;
     ChallengeManager* _challengeManager = nullptr;
+    TutorialData* _tutorialData = nullptr;
 };
 
 }  // namespace Skerrow::Game::Views

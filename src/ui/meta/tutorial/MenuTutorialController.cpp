@@ -205,19 +205,22 @@ Routine MenuTutorialController::TeachAttack() {
     } while (_myUserData.AttackCount >= attacks);
     co_await WaitUntil([this] { return _loadingData.State() == LoadingState::Loading; });
 
+    // From here on the start button is in sight, and a player may press it before the lesson points at it.
     _screen.Play.Object().SetActive(true);
     attack.SetInteractable(false);
-    co_await WaitUntil([this] { return !IsLoading(); });
-    co_await WaitUntil([this] { return !_rewardsData.GetFirstReward(); });
+    co_await WaitUntil([this] { return !IsLoading() || IsSearching(); });
+    co_await WaitUntil([this] { return !_rewardsData.GetFirstReward() || IsSearching(); });
 }
 
 Routine MenuTutorialController::PointAtPlay() {
     Engine::Button& start = _screen.Play.PlayCancelButton();
-    _screen.Play.Object().SetActive(true);
-    _overlay.Dimmer.Dim(_screen.Play);
-    _overlay.Hand.ShowPinch(start.RectTransform().WorldPoint());
-    _overlay.Host.Show(0.6f, "START TO EARN\nMORE REWARDS.", Happy);
-    co_await WaitUntil([this] { return IsLoading() && _loadingData.State() != LoadingState::Unloading; });
+    if (!IsSearching()) {
+        _screen.Play.Object().SetActive(true);
+        _overlay.Dimmer.Dim(_screen.Play);
+        _overlay.Hand.ShowPinch(start.RectTransform().WorldPoint());
+        _overlay.Host.Show(0.6f, "START TO EARN\nMORE REWARDS.", Happy);
+        co_await WaitUntil([this] { return IsLoading() && _loadingData.State() != LoadingState::Unloading; });
+    }
 
     Hide(start.Object());
     Hide(_screen.Starts.Object());
@@ -289,6 +292,10 @@ int MenuTutorialController::PriceOf(const Island& island, int decorIndex) const 
 
 bool MenuTutorialController::IsLoading() const {
     return _loadingData.State() != LoadingState::NotLoading;
+}
+
+bool MenuTutorialController::IsSearching() const {
+    return _screen.Play.State() == Views::MainScreenPlayButtonState::Matchmaking;
 }
 
 const Views::IslandView* MenuTutorialController::IslandView() const {

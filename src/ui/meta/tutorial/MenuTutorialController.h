@@ -74,6 +74,8 @@ private:
     bool CanBuild() const;
     int PriceOf(const Island& island, int decorIndex) const;
     bool IsLoading() const;
+    /// The player has pressed start, perhaps before the lesson pointed at it.
+    bool IsSearching() const;
     /// Of the current island; null while the carousel is being rebuilt.
     const Views::IslandView* IslandView() const;
     Views::BuildSignView* SignOf(int decorIndex) const;
