@@ -134,8 +134,9 @@ void WholeGame::ClearMainScreen() {
 }
 
 void WholeGame::AnswerPopup() {
-    for (const char* button :
-         {"AdPanel/Close", "Collect/Claim", "Collect/Card0", "Gift/Card0", "Decline", "Claim", "Close"}) {
+    // The leaderboard stays while a challenge waits, and one sent before a reconnect is never answered.
+    for (const char* button : {"AdPanel/Close", "Collect/Claim", "Collect/Card0", "Gift/Card0", "Decline", "Claim",
+                               "CancelChallenge", "Close"}) {
         if (Find(button)) return Tap(button);
     }
     if (FindText("Next")) return TapText("Next");
