@@ -89,8 +89,12 @@ void Monkey::LetServerAct() {
     if (_dice.Chance(50)) return server.Drop(id);
     if (server.TableOf(id)) return server.SendOpponentEmoji(id, _dice.Between(0, 5));
     const bool hasDecor = std::ranges::any_of(_game.Player().Islands.back(), [](int skin) { return skin > 0; });
-    if (hasDecor && _dice.Chance(70))
-        return server.Attack(_dice.Pick(server.Players(LocalServer::Role::Neighbour)), id);
+    if (hasDecor && _dice.Chance(70)) {
+        // The server strikes only a player who is away, and the client hears of it at its next login.
+        const LocalServer::PlayerId attacker = _dice.Pick(server.Players(LocalServer::Role::Neighbour));
+        server.Drop(id);
+        return server.Attack(attacker, id);
+    }
     server.SendChallenge(_dice.Pick(server.Players(LocalServer::Role::Host)), id);
 }
 

@@ -124,6 +124,23 @@ TEST_F(BuildingTest, AReconnectDuringTheChoiceOrTheBuildLosesNothingAndCountsNoS
     ExpectThatPlayWorks();
 }
 
+TEST_F(BuildingTest, AnAttackWhileTheConnectionIsDownShowsAfterTheReconnect) {
+    StartOnIsland(2, {1, 2}, [](LocalServer::Player& player) { player.Shields = 0; });
+    const IslandPtr before = CurrentIsland();
+    Server().Drop(PlayerId());
+    Server().Attack(Server().Players(LocalServer::Role::Neighbour).front(), PlayerId());
+    WaitUntil([&] { return CurrentIsland() != before; });
+    WaitUntilUncovered();
+    StepSeconds(1);
+
+    const LocalServer::Decors& decors = Server().Get(PlayerId()).Islands.back();
+    EXPECT_EQ(CurrentIsland()->Decors, decors);
+    const int hit = decors.at(0) < 0 ? 0 : 1;
+    ASSERT_LT(decors.at(hit), 0);
+    EXPECT_TRUE(Burns(hit) && HasSign(hit));
+    EXPECT_FALSE(Burns(1 - hit) || HasSign(1 - hit));
+}
+
 }  // namespace
 
 }  // namespace Skerrow::Game::Views
