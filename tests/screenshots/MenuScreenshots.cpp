@@ -93,6 +93,19 @@ TEST_F(MenuScreenshots, WinnerBonus) {
     Shoot("collect-flight");
 }
 
+TEST_F(MenuScreenshots, WinnerBonusAlone) {
+    const auto shoot = [&](int width, int height, const std::string& shape) {
+        Options.Width = width;
+        Options.Height = height;
+        StartWithReward({Occasion::WonGame, {{Prize::Attack, 2}}});
+        Shoot("collect-bonus-alone" + shape);
+        OpenAndShoot("Collect/Card1", "collect-bonus-alone-card" + shape);
+    };
+    shoot(540, 960, "");
+    shoot(450, 1050, "-9x21");
+    shoot(720, 960, "-3x4");
+}
+
 TEST_F(MenuScreenshots, LostRewards) {
     StartWithReward({Occasion::LostGame, {{Prize::Coin, 3'000}, {Prize::Shield, 1}}});
     Shoot("collect-lost");
