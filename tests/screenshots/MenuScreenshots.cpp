@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "game/model/signals/FriendSignals.h"
@@ -41,6 +44,15 @@ struct MenuScreenshots : testing::Test, Testing::MenuFixture {
         StepSeconds(2);
     }
 
+    /// The widest amount that the server can send, while it is being counted.
+    void ShootCountingCoins(const std::string& shape) {
+        Resolve<MyUserData>().Coins = std::numeric_limits<std::int64_t>::max();
+        Fire(MainScreenStatusRefreshSignal{MainScreenStatus::Coin});
+        StepSeconds(1.2);
+        Shoot("hud-counting" + shape);
+        StepSeconds(1.5);
+    }
+
     void Rename(std::string_view housePlayer, std::string name) {
         Server().Edit(HousePlayer(housePlayer), [&](LocalServer::Player& player) { player.Name = name; });
     }
@@ -66,6 +78,7 @@ TEST_F(MenuScreenshots, Hud) {
     Tap("RaidButton");
     StepSeconds(0.6);
     Shoot("hud-unlimited");
+    ShootCountingCoins("");
 }
 
 TEST_F(MenuScreenshots, HudTall) {
@@ -73,12 +86,14 @@ TEST_F(MenuScreenshots, HudTall) {
     Options.Height = 1050;
     StartWellOff();
     Shoot("hud-9x21");
+    ShootCountingCoins("-9x21");
 }
 
 TEST_F(MenuScreenshots, HudWide) {
     Options.Width = 720;
     StartWellOff();
     Shoot("hud-3x4");
+    ShootCountingCoins("-3x4");
 }
 
 TEST_F(MenuScreenshots, WinnerBonus) {
