@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Format.h"
+#include "game/model/app/LoadingData.h"
 #include "game/model/signals/FriendSignals.h"
 #include "game/model/signals/LegalSignals.h"
 #include "game/model/signals/MainScreenSignals.h"
@@ -129,6 +131,26 @@ TEST_F(MenuScreenshots, LostRewards) {
 TEST_F(MenuScreenshots, Loot) {
     StartWithReward({Occasion::Raid, {{Prize::Coin, 15'000}}});
     Shoot("collect-raid");
+}
+
+/// As when the player leaves for a revenge or a game while the popup is up.
+TEST_F(MenuScreenshots, LoadingOverCollect) {
+    const auto shoot = [&](int width, int height, const std::string& shape) {
+        Options.Width = width;
+        Options.Height = height;
+        StartWithReward({Occasion::Revenge, {{Prize::Coin, 15'000}, {Prize::Shield, 1}}});
+        const int source = 0;
+        Resolve<LoadingData>().BeginLoading(&source);
+        for (const auto& [seconds, moment] : {std::pair{0.1, "early"}, {0.1, "halfway"}, {0.1, "late"}}) {
+            StepSeconds(seconds);
+            Shoot(Base::Format("loading-over-collect-{0}{1}", moment, shape));
+        }
+        Resolve<LoadingData>().EndLoading(&source);
+        StepSeconds(1);
+    };
+    shoot(540, 960, "");
+    shoot(450, 1050, "-9x21");
+    shoot(720, 960, "-3x4");
 }
 
 TEST_F(MenuScreenshots, Gift) {
