@@ -8,7 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiInput.h"
 #include "support/driver/Sight.h"
-#include "ui/toolkit/popups/PopupManager.h"
+#include "ui/meta/hud/MainScreenBackController.h"
 
 namespace Testing {
 
@@ -77,7 +77,7 @@ void Monkey::TapSomething() {
 void Monkey::PressBack() {
     // A new launch would wash away whatever has gone wrong so far, so it is kept rare.
     const Engine::Scene* menu = _game.World().FindScene("MainMenu");
-    const bool wouldQuit = menu && _game.Resolve<Tarnwick::Popups::PopupManager>().ChainCount() == 0;
+    const bool wouldQuit = menu && _game.Resolve<Skerrow::Game::Controllers::MainScreenBackController>().WouldQuit();
     if (!wouldQuit || _dice.Chance(3)) _game.PressKey(Engine::Key::Escape);
 }
 

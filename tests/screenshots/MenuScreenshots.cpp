@@ -1,5 +1,10 @@
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
+#include "base/Format.h"
+#include "game/model/app/LoadingData.h"
 #include "game/model/signals/FriendSignals.h"
 #include "game/model/signals/LegalSignals.h"
 #include "game/model/signals/MainScreenSignals.h"
@@ -41,6 +46,15 @@ struct MenuScreenshots : testing::Test, Testing::MenuFixture {
         StepSeconds(2);
     }
 
+    /// The widest amount that the server can send, while it is being counted.
+    void ShootCountingCoins(const std::string& shape) {
+        Resolve<MyUserData>().Coins = std::numeric_limits<std::int64_t>::max();
+        Fire(MainScreenStatusRefreshSignal{MainScreenStatus::Coin});
+        StepSeconds(1.2);
+        Shoot("hud-counting" + shape);
+        StepSeconds(1.5);
+    }
+
     void Rename(std::string_view housePlayer, std::string name) {
         Server().Edit(HousePlayer(housePlayer), [&](LocalServer::Player& player) { player.Name = name; });
     }
@@ -66,6 +80,7 @@ TEST_F(MenuScreenshots, Hud) {
     Tap("RaidButton");
     StepSeconds(0.6);
     Shoot("hud-unlimited");
+    ShootCountingCoins("");
 }
 
 TEST_F(MenuScreenshots, HudTall) {
@@ -73,12 +88,14 @@ TEST_F(MenuScreenshots, HudTall) {
     Options.Height = 1050;
     StartWellOff();
     Shoot("hud-9x21");
+    ShootCountingCoins("-9x21");
 }
 
 TEST_F(MenuScreenshots, HudWide) {
     Options.Width = 720;
     StartWellOff();
     Shoot("hud-3x4");
+    ShootCountingCoins("-3x4");
 }
 
 TEST_F(MenuScreenshots, WinnerBonus) {
@@ -93,6 +110,19 @@ TEST_F(MenuScreenshots, WinnerBonus) {
     Shoot("collect-flight");
 }
 
+TEST_F(MenuScreenshots, WinnerBonusAlone) {
+    const auto shoot = [&](int width, int height, const std::string& shape) {
+        Options.Width = width;
+        Options.Height = height;
+        StartWithReward({Occasion::WonGame, {{Prize::Attack, 2}}});
+        Shoot("collect-bonus-alone" + shape);
+        OpenAndShoot("Collect/Card1", "collect-bonus-alone-card" + shape);
+    };
+    shoot(540, 960, "");
+    shoot(450, 1050, "-9x21");
+    shoot(720, 960, "-3x4");
+}
+
 TEST_F(MenuScreenshots, LostRewards) {
     StartWithReward({Occasion::LostGame, {{Prize::Coin, 3'000}, {Prize::Shield, 1}}});
     Shoot("collect-lost");
@@ -101,6 +131,26 @@ TEST_F(MenuScreenshots, LostRewards) {
 TEST_F(MenuScreenshots, Loot) {
     StartWithReward({Occasion::Raid, {{Prize::Coin, 15'000}}});
     Shoot("collect-raid");
+}
+
+/// As when the player leaves for a revenge or a game while the popup is up.
+TEST_F(MenuScreenshots, LoadingOverCollect) {
+    const auto shoot = [&](int width, int height, const std::string& shape) {
+        Options.Width = width;
+        Options.Height = height;
+        StartWithReward({Occasion::Revenge, {{Prize::Coin, 15'000}, {Prize::Shield, 1}}});
+        const int source = 0;
+        Resolve<LoadingData>().BeginLoading(&source);
+        for (const auto& [seconds, moment] : {std::pair{0.1, "early"}, {0.1, "halfway"}, {0.1, "late"}}) {
+            StepSeconds(seconds);
+            Shoot(Base::Format("loading-over-collect-{0}{1}", moment, shape));
+        }
+        Resolve<LoadingData>().EndLoading(&source);
+        StepSeconds(1);
+    };
+    shoot(540, 960, "");
+    shoot(450, 1050, "-9x21");
+    shoot(720, 960, "-3x4");
 }
 
 TEST_F(MenuScreenshots, Gift) {

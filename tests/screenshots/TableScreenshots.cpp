@@ -134,6 +134,21 @@ TEST_F(TableScreenshots, TwentyCardsOnEveryScreen) {
     Shoot("20-cards-3x4", 1);
 }
 
+TEST_F(TableScreenshots, EveryCardOnEveryScreen) {
+    Deal(Opener::Me);
+    Cards everyCard;
+    for (int suit = 1; suit <= 4; ++suit) {
+        for (int rank = 1; rank <= 8; ++rank) everyCard.push_back(suit * 100 + rank);
+    }
+    HoldOnly(everyCard);
+    Shoot("32-cards");
+    Host().Screen().Height = 1260;
+    Shoot("32-cards-9x21", 1);
+    Host().Screen().Width = 720;
+    Host().Screen().Height = 960;
+    Shoot("32-cards-3x4", 1);
+}
+
 TEST_F(TableScreenshots, AnOpponentWhoCallsEverything) {
     Deal(Opener::Me);
     for (const Cards& cards : {Cards{103, 203, 303}, {102, 202}, {105, 205}, {107}}) {

@@ -6,6 +6,7 @@
 #include "game/model/app/TutorialData.h"
 #include "support/game/TutorialWalker.h"
 #include "ui/table/tutorial/TutorialHandView.h"
+#include "ui/table/tutorial/TutorialRankTextView.h"
 
 namespace Skerrow::Game {
 namespace {
@@ -54,7 +55,8 @@ TEST_F(TutorialScreenshots, Replay) {
     StartAsReturningPlayer();
     Resolve<TutorialData>().SetState(TutorialState::Gameplay);
     Testing::TutorialWalker(*this).WalkUntil([&] { return Find("RankText"); });
-    StepSeconds(0.3);
+    // Once the number has flown from the rank selector into the balloon.
+    StepSeconds(TutorialRankTextView::FlightDuration + 0.1);
     SaveScreenshot("tutorial-replay");
 }
 

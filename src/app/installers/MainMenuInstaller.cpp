@@ -61,6 +61,7 @@ void BindIslands(Engine::Scene& scene, const MainMenuIslands& islands, Engine::R
     menu.Bind(islands.ThemeApplier);
     menu.Bind(islands.TargetIsland);
     menu.Bind(islands.BuildPanel);
+    menu.Bind(islands.Map);
     menu.Bind(islands.PhotoBooth);
     menu.Bind<CameraView>().WithRoles();
     menu.Bind<RewardCoinFlowManager>().WithRoles();
@@ -90,6 +91,7 @@ void BindInterface(Engine::Scene& scene, const MainMenuInterface& ui) {
     Engine::BindPool<LeaderboardEntryView>(scene, ListRowAmount, BuildLeaderboardEntry, ui.LeaderboardView.RowParent());
     menu.Bind(ui.FadingText);
     menu.Bind(ui.AdRewardEnergyView);
+    menu.Bind(ui.ChallengeInvitationView);
 }
 
 void PerformBindings(Engine::Scene& scene, const MainMenuScene& views) {

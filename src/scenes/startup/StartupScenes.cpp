@@ -50,20 +50,28 @@ void AddJumpingCards(Parent parent) {
 
 RenderTextureLoadingView& BuildLoadingScreen(Engine::GameObject& root) {
     constexpr float Seconds = LoadingLayout::FadeSeconds;
+    // The backdrop hides what lies below before the logo and its cards come over it, and comes off only after them:
+    // what shows through a fading logo is the backdrop, never the screen below.
+    constexpr float Backdrop = 0.2f;
+    constexpr float Emblem = Seconds - Backdrop;
 
     Engine::Canvas& canvas = Kit::AddOverlayCanvas(root, CameraOrder::Loading);
     auto& cover = Ui::AddRect(canvas, "Cover").Object().AddComponent<Engine::CanvasGroup>();
     Kit::AddBackdrop(cover, "Backdrop", "brand/loading-cover");
-    Engine::RectTransform& emblem = Ui::AddRect(cover, "Emblem");
+    auto& emblem = Ui::AddRect(cover, "Emblem").Object().AddComponent<Engine::CanvasGroup>();
     AddLogo(emblem, 0.86f, LoadingLayout::LogoY);
     AddJumpingCards(emblem);
 
-    const AnimationClip in = AnimationClip(Seconds)
-                                 .Alpha(cover, {{0, 0}, {Seconds, 1, Ease::OutCubic}})
-                                 .UniformScale(emblem.Transform(), {{0, 0.8f}, {Seconds, 1, Ease::OutBack}});
+    Engine::Transform& emblemTransform = emblem.Transform();
+    const AnimationClip in =
+        AnimationClip(Seconds)
+            .Alpha(cover, {{0, 0}, {Backdrop, 1, Ease::OutCubic}})
+            .Alpha(emblem, {{0, 0}, {Backdrop, 0}, {Seconds, 1, Ease::OutCubic}})
+            .UniformScale(emblemTransform, {{0, 0.8f}, {Backdrop, 0.8f}, {Seconds, 1, Ease::OutBack}});
     const AnimationClip out = AnimationClip(Seconds)
-                                  .Alpha(cover, {{0, 1}, {Seconds, 0, Ease::InOutSine}})
-                                  .UniformScale(emblem.Transform(), {{0, 1}, {Seconds, 1.15f, Ease::InSine}});
+                                  .Alpha(emblem, {{0, 1}, {Emblem, 0, Ease::InSine}})
+                                  .UniformScale(emblemTransform, {{0, 1}, {Emblem, 1.15f, Ease::InSine}})
+                                  .Alpha(cover, {{0, 1}, {Emblem, 1}, {Seconds, 0, Ease::InOutSine}});
     root.AddComponent<Engine::Animator>()
         .AddState("In", in)
         .AddState("Out", out)

@@ -14,6 +14,8 @@ using Engine::GameObject;
 using Engine::Vector3;
 
 constexpr FanShape PlayerFan{.Angle = 20.5f, .Radius = 8.5f, .MaxInterCardDistance = 0.56f};
+/// The share of the screen's width that the player's cards leave free at either side.
+constexpr float PlayerFanMargin = 0.03f;
 
 /// Its arc is upside down, so the angle is mirrored to run from left to right again. All its cards lie in one plane:
 /// each is turned a little past its back, like the slat of a blind, to lie over the one before.
@@ -34,7 +36,8 @@ MyPlayerView& AddPlayerHand(GameObject& table) {
     GameObject& hand = table.AddChild("PlayerHand");
     hand.Transform().SetRotation(TableSpace::CameraRotation());
     auto& view = hand.AddComponent<MyPlayerView>(PlayerFan);
-    hand.AddComponent<PlayerRadiallyPlacedListWidthAdapter>(TableSpace::DesignSize.X / TableSpace::DesignSize.Y);
+    hand.AddComponent<PlayerRadiallyPlacedListWidthAdapter>(TableSpace::DesignSize.X / TableSpace::DesignSize.Y,
+                                                            PlayerFanMargin);
     AddDropShadow(hand, {0, 0, 0.3f});
     return view;
 }

@@ -26,8 +26,6 @@ constexpr float OpponentFanInset = 320;
 /// How much of the extra height of a tall screen is added to both.
 constexpr float InsetShare = 0.25f;
 constexpr float PlayerFanDistance = 6.4f;
-/// Each rank of the fan is nearer than the one before, which makes its right half look wider.
-constexpr float PlayerFanX = -10;
 
 }  // namespace
 
@@ -60,7 +58,8 @@ void TableLayout::Arrange() {
     _parts.Backdrop.Transform().SetLocalPosition({0, 0, BackdropDistance});
 
     const float spare = edge - DesignSize.Y / 2;
-    const Vector2 playerFan{PlayerFanX, PlayerFanInset + spare * InsetShare - edge};
+    // The width adapter then centres the fan on what its cards cover.
+    const Vector2 playerFan{0, PlayerFanInset + spare * InsetShare - edge};
     const Vector2 opponentFan{0, edge - OpponentFanInset - spare * InsetShare};
     _parts.PlayerHand.Transform().SetPosition(InView(playerFan, PlayerFanDistance));
     _parts.OpponentHand.Transform().SetPosition(InView(opponentFan, HoverDistance));

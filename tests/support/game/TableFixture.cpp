@@ -48,6 +48,22 @@ TableFixture::Cards TableFixture::Selected() {
     return selected;
 }
 
+void TableFixture::HoldOnly(const Cards& held) {
+    while (!Me().Cards.IsEmpty()) {
+        const CardPtr card = *Me().Cards.begin();
+        Me().Cards.Remove(card);
+        Board().Deck.Add(card);
+    }
+    for (const int value : held) {
+        CardBatch<SkerrowCard>& from = Board().Deck.IsEmpty() ? Bot().Cards : Board().Deck;
+        const CardPtr card = *(from.end() - 1);
+        from.Remove(card);
+        NetworkUtils::SetCard(*card, value);
+        Me().Cards.Add(card);
+    }
+    Settle();
+}
+
 void TableFixture::Throw(const Cards& cards, int rank) {
     Settle();
     for (const LocalServer::Card card : cards) {

@@ -39,6 +39,9 @@ public:
     Skerrow::Game::CardView& ViewOf(LocalServer::Card card);
     Engine::Vector2 PointOf(LocalServer::Card card);
     Cards Selected();
+    /// Gives the player other cards than the deal did, from the deck and the opponent's hand, as only a long game
+    /// would; the server plays no part.
+    void HoldOnly(const Cards& held);
 
     void TapCard(LocalServer::Card card) { TapAt(PointOf(card)); }
     void TapDeck() { TapTopOf(Board().Deck); }

@@ -1,3 +1,6 @@
+#include <functional>
+#include <string_view>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,6 +9,7 @@
 #include "game/model/signals/GameSignals.h"
 #include "game/model/signals/RaidSignals.h"
 #include "game/model/user/MyUserData.h"
+#include "support/game/Building.h"
 #include "support/game/MenuFixture.h"
 #include "ui/meta/hud/MainScreenBottomView.h"
 #include "ui/meta/hud/MainScreenPlayButtonView.h"
@@ -192,6 +196,31 @@ TEST_F(HudTest, EscapeClosesTheTopPopupAndThenQuits) {
     PressKey(Engine::Key::Escape);
     Settle();
     EXPECT_FALSE(Find("Settings") || Host().HasQuit());
+    PressKey(Engine::Key::Escape);
+    EXPECT_TRUE(Host().HasQuit());
+}
+
+TEST_F(HudTest, EscapeClosesTheChallengeTheBuildPanelAndTheMapAsTheirOwnButtonsDo) {
+    StartMenu();
+    struct Case {
+        std::string_view Shown;
+        std::function<void()> Open;
+    };
+    const Case cases[] = {
+        {"Challenge", [&] { Server().SendChallenge(HousePlayer("Otto"), PlayerId()); }},
+        {"BuildPanel", [&] { Testing::OpenBuildPanel(*this, 0); }},
+        {"MapControls/Close", [&] { Tap("MapButton"); }},
+    };
+    for (const auto& [shown, open] : cases) {
+        open();
+        Settle();
+        ASSERT_TRUE(Find(shown)) << shown;
+        PressKey(Engine::Key::Escape);
+        Settle();
+        EXPECT_FALSE(Find(shown)) << shown;
+        EXPECT_FALSE(Host().HasQuit()) << shown;
+    }
+    EXPECT_EQ(Resolve<MainScreenData>().State(), MainScreenState::Default);
     PressKey(Engine::Key::Escape);
     EXPECT_TRUE(Host().HasQuit());
 }

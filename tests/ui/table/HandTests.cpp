@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/BoxCollider.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/model/signals/GameSignals.h"
@@ -28,6 +29,24 @@ struct HandTest : testing::Test, Testing::TableFixture {
 
     PutDownCardsButtonState ButtonState() { return Resolve<PutDownCardsView>().State(); }
     std::string ClaimOnButton() { return Get("PutDown/Rank").GetComponent<Engine::Text>().Content(); }
+
+    /// Where the corners of the player's cards are seen, in pixels.
+    Engine::Rect ScreenBoundsOfHand() {
+        const Engine::Camera& camera = *Engine::Camera::FindMain();
+        Engine::Vector2 min{1e9f, 1e9f};
+        Engine::Vector2 max{-1e9f, -1e9f};
+        for (const CardView* view : Resolve<MyPlayerView>().CardViews()) {
+            const Engine::Bounds box = view->Object().GetComponent<Engine::BoxCollider>().Box();
+            for (const float x : {box.Min().X, box.Max().X}) {
+                for (const float y : {box.Min().Y, box.Max().Y}) {
+                    const Engine::Vector2 corner = camera.WorldToScreen(view->Transform().ToWorld({x, y, 0})).Xy();
+                    min = {std::min(min.X, corner.X), std::min(min.Y, corner.Y)};
+                    max = {std::max(max.X, corner.X), std::max(max.Y, corner.Y)};
+                }
+            }
+        }
+        return Engine::Rect::Between(min, max);
+    }
 };
 
 TEST_F(HandTest, ADragOverFiveCardsSelectsFourAndSaysSo) {
@@ -163,6 +182,47 @@ TEST_F(HandTest, EveryCardCanBeSelectedOnEveryShapeOfScreen) {
         }
     }
 }
+
+struct HandShapeTest : HandTest, testing::WithParamInterface<Testing::TableFixture::Cards> {};
+
+TEST_P(HandShapeTest, StaysCentredAndInsideTheWindowOnEveryShapeOfScreen) {
+    Deal(Opener::Me);
+    HoldOnly(GetParam());
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
+        Host().Screen().Width = width;
+        Host().Screen().Height = height;
+        StepFrames(2);
+        Settle();
+        const Engine::Rect hand = ScreenBoundsOfHand();
+        SCOPED_TRACE(testing::Message() << width << " x " << height << ": " << hand.Min().X << ".." << hand.Max().X);
+        // Clear of the sides by a little, so that no card seems to lean on them.
+        EXPECT_GE(hand.Min().X, 0.02f * width);
+        EXPECT_LE(hand.Max().X, 0.98f * width);
+        EXPECT_LE(hand.Max().Y, height);
+        EXPECT_NEAR(hand.Center().X, width / 2.0f, 0.005f * width);
+    }
+}
+
+/// Every size, once filled from the lowest rank up and once from the highest down, so that the tallest stacks stand
+/// at either end; a full stack at one end with a single card of every other rank; the hand of the long game.
+std::vector<Testing::TableFixture::Cards> HandShapes() {
+    std::vector<Testing::TableFixture::Cards> hands;
+    for (const bool lowestFirst : {true, false}) {
+        for (int count = 1; count <= 32; ++count) {
+            Testing::TableFixture::Cards& hand = hands.emplace_back();
+            for (int index = 0; index < count; ++index) {
+                hand.push_back((index % 4 + 1) * 100 + (lowestFirst ? 1 + index / 4 : 8 - index / 4));
+            }
+        }
+    }
+    hands.push_back({101, 201, 301, 401, 102, 103, 104, 105, 106, 107, 108});
+    hands.push_back({101, 102, 103, 104, 105, 106, 107, 108, 208, 308, 408});
+    hands.push_back(
+        {101, 201, 301, 102, 202, 103, 203, 303, 403, 104, 204, 304, 404, 105, 205, 106, 206, 107, 207, 108});
+    return hands;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, HandShapeTest, testing::ValuesIn(HandShapes()));
 
 TEST_F(HandTest, ACardKeepsItsPictureForARankThatHasNone) {
     Deal(Opener::Me);

@@ -1,5 +1,12 @@
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/model/signals/GameSignals.h"
 #include "support/game/TableFixture.h"
 #include "ui/table/balloon/BoardBalloonView.h"
@@ -101,6 +108,70 @@ TEST_F(HintTest, TheShakingDoesNotOutlastItsCards) {
     StepSeconds(0.75);
     EXPECT_LT(tilt(), 0.1f);
 }
+
+/// How the turn after the opponent's first throw ends; the opponent then opens the next round at once.
+enum class TurnEnd { Clock, Call, Pass };
+
+struct OpponentHintTest : HintTest, testing::WithParamInterface<TurnEnd> {
+    /// What the hint must say of the row that the balloon shows, or empty if it shows none.
+    std::string ClaimShown() {
+        const Engine::GameObject* row = Find("Balloon/Pivot/Cards");
+        if (!row) return "";
+        std::vector<std::string> ranks;
+        for (const Engine::Transform* card : row->Transform().Children()) {
+            if (!card->Object().IsActive()) continue;
+            ranks.push_back(card->Object().FindObject("Rank")->GetComponent<Engine::Text>().Content());
+        }
+        if (ranks.empty()) return "";
+        return "OPPONENT THREW " + BoardBalloonView::GetStringOfNumber(static_cast<int>(ranks.size())) + " AS " +
+               ranks.back();
+    }
+
+    /// The hint over the balloon, which is checked every frame until `done` holds and for three seconds more. One
+    /// that is fading out is on its way.
+    std::vector<std::string> PlayOnCheckingTheHint(const std::function<bool()>& done) {
+        std::vector<std::string> wrong;
+        const auto check = [&] {
+            const Engine::GameObject* tooltip = Find("Tooltip");
+            if (!tooltip || tooltip->GetComponent<Engine::CanvasGroup>().Alpha() < 1) return;
+            const std::string hint = Label("Tooltip/Text");
+            if (hint.starts_with("OPPONENT THREW") && hint != ClaimShown()) {
+                wrong.push_back(hint + " over " + ClaimShown());
+            }
+        };
+        WaitUntil([&] { return check(), done(); });
+        for (int frame = 0; frame < 180; ++frame) {
+            StepFrames(1);
+            check();
+        }
+        return wrong;
+    }
+};
+
+TEST_P(OpponentHintTest, TheHintOnlyEverNamesTheThrowThatTheBalloonShows) {
+    Deal(Opener::Bot);
+    BotPlays(Move::Throw({104, 204}, 4));
+    Settle();
+    EXPECT_EQ(Label("Tooltip/Text"), "OPPONENT THREW TWO CARDS AS 4");
+
+    const auto& throws = Record<GameMoveSignal<ThrowCardMove>>();
+    Script().BotMoves.push_back(Move::Throw({106, 206, 207}, 6));
+    switch (GetParam()) {
+        case TurnEnd::Clock: Script().TurnsTimeOut = true; break;
+        case TurnEnd::Call: Call(); break;
+        case TurnEnd::Pass: Pass(); break;
+    }
+    EXPECT_THAT(PlayOnCheckingTheHint([&] { return !throws.empty(); }), IsEmpty());
+    EXPECT_EQ(ClaimShown(), "OPPONENT THREW THREE CARDS AS 6");
+}
+
+std::string NameOf(const testing::TestParamInfo<TurnEnd>& info) {
+    constexpr std::array Names{"Clock", "Call", "Pass"};
+    return Names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterEachEnd, OpponentHintTest, testing::Values(TurnEnd::Clock, TurnEnd::Call, TurnEnd::Pass),
+                         NameOf);
 
 TEST_F(HintTest, FromTheFourthGameOnThePlayerIsLeftAlone) {
     GamesPlayed = 3;

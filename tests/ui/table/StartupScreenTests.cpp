@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/CanvasGroup.h"
+#include "game/model/app/LoadingData.h"
 #include "game/model/signals/ConnectionSignals.h"
 #include "support/game/GameFixture.h"
 
@@ -26,6 +27,36 @@ TEST_F(StartupScreenTest, TheSplashLeavesUnderTheLoadingScreen) {
     EXPECT_GT(Get("LoadingScreen/Cover").GetComponent<Engine::CanvasGroup>().Alpha(), 0.95f);
     WaitForScene(SceneType::MainMenu);
     EXPECT_FALSE(Find("LoadingScreen"));
+}
+
+/// The logo and its cards are drawn over the backdrop, so that what lies below never shows through them.
+TEST_F(StartupScreenTest, TheLoadingScreenCoversAllBeforeItsLogoShowsAndUncoversOnlyOnceItHasGone) {
+    StartAsReturningPlayer();
+    // As drawn: every group on the way up fades what it holds.
+    const auto alpha = [&](const std::string& path) {
+        float alpha = 1;
+        for (const Engine::Transform* at = &Get(path).Transform(); at; at = at->Parent()) {
+            if (const auto* group = at->Object().FindComponent<Engine::CanvasGroup>()) alpha *= group->Alpha();
+        }
+        return alpha;
+    };
+    const auto expectCoveredWhileTheLogoShows = [&](const std::function<bool()>& until) {
+        int framesWithLogo = 0;
+        while (!until()) {
+            StepFrames(1);
+            if (!Find("LoadingScreen") || alpha("LoadingScreen/Cover/Emblem/Logo/Picture") == 0) continue;
+            ++framesWithLogo;
+            EXPECT_EQ(alpha("LoadingScreen/Cover"), 1);
+        }
+        EXPECT_GT(framesWithLogo, 0);
+    };
+
+    auto& loading = Resolve<LoadingData>();
+    const int source = 0;
+    loading.BeginLoading(&source);
+    expectCoveredWhileTheLogoShows([&] { return loading.State() == LoadingState::Loading; });
+    loading.EndLoading(&source);
+    expectCoveredWhileTheLogoShows([&] { return loading.State() == LoadingState::NotLoading; });
 }
 
 TEST_F(StartupScreenTest, APlayerWithoutANameSignsUpWithTheOneTyped) {

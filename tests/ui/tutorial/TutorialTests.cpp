@@ -176,14 +176,17 @@ TEST_F(TutorialTest, AllowsOnlyTheMoveThatItAsksFor) {
     EXPECT_EQ(Resolve<ISkerrowGame>().CurrentPlayer(), &Resolve<MyPlayer>());
 }
 
-TEST_F(TutorialTest, TheBuildNeitherWaitsForTheServerNorYieldsToATapBesideThePanel) {
+TEST_F(TutorialTest, TheBuildNeitherWaitsForTheServerNorYieldsToATapBesideThePanelOrTheBackKey) {
     SkipCardGame();
     Walker.WalkUntil([&] { return Walker.Prompt() == TutorialPrompt::BlinkingOption; });
     MyUserData& user = Resolve<MyUserData>();
     const std::int64_t coins = user.Coins;
 
     TapAt({270, 800});
+    PressKey(Engine::Key::Escape);
     StepSeconds(1);
+    EXPECT_TRUE(Find("BuildPanel"));
+    EXPECT_FALSE(Host().HasQuit());
     Server().SetLink(PlayerId(), LocalServer::Link::Silent);
     Tap(Resolve<Views::BuildPanel>().GetButtonTransform(2).Object());
     Walker.WalkTo(Step::Attack);

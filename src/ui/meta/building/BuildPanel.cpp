@@ -84,6 +84,10 @@ void BuildPanel::Confirm() {
     Hide();
 }
 
+void BuildPanel::Back() {
+    if (_parts.OffClickDetector->IsEnabled()) Cancel();
+}
+
 void BuildPanel::SetSelectedButton(int id) {
     if (id < 0 || !_currentFlow) return;
     Engine::RectTransform& confirm = GetConfirmButtonTransform();

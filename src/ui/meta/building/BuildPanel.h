@@ -43,7 +43,11 @@ public:
     /// One option for each sprite. A flow that no longer waits for a choice is not shown.
     void Show(const std::vector<Engine::Sprite>& sprites, ConstructionFlowPtr flow);
     void Hide();
+    /// From when it is shown until it starts to slide away.
+    bool IsOpen() const { return _currentFlow != nullptr; }
     void Confirm();
+    /// The back key does what a press beside the panel does.
+    void Back();
     void SetSelectedButton(int id);
 
     void OnConstructionFlowStateChange(const ConstructionFlowStateChangeSignal& signal);

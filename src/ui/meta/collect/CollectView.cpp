@@ -87,6 +87,7 @@ void CollectView::Show(PendingRewardPtr reward) {
     _look.ClaimButton->Object().SetActive(!isLoss && !hasBonus);
     _claimButtonCanvasGroup.SetAlpha(1).SetBlocksPointer(true);
     _look.WinnerBonusPanel->SetActive(false);
+    SetFrameShown(!_spawnedEntries.empty() || !hasBonus);
 
     _look.Entries->RectTransform().SetHeight(EntriesPreferredHeight());
     _popupRect.SetHeight(TotalPreferredHeight());
@@ -130,6 +131,11 @@ void CollectView::ShowTitle(PendingRewardType type) {
     } else {
         title.SetText(type == PendingRewardType::WinnerBonus ? "SKERROW REWARDS" : "COLLECT");
     }
+}
+
+void CollectView::SetFrameShown(bool shown) {
+    _look.Popup->Object().GetComponent<Engine::Image>().SetEnabled(shown);
+    _look.TitleImage->Object().SetActive(shown);
 }
 
 CollectEntryView& CollectView::SpawnEntry(RewardEntry entry) {
@@ -192,6 +198,7 @@ void CollectView::AnimateWinnerBonusAdd(CollectCardView& card, RewardEntry bonus
     sequence.AppendInterval(CollectViewConstants::TotalCardFlyDisappearDelay);
     sequence.AppendCallback([this] { _claimButtonCanvasGroup.SetBlocksPointer(true); });
     const CollectEntryView& row = AddBonusToRows(bonus, sequence);
+    SetFrameShown(true);
     _winnerBonusTween = sequence.Join(Tweens::Fade(_claimButtonCanvasGroup, 1, 1))
                             .Join(GrowTo(_look.Entries->RectTransform(), EntriesPreferredHeight(), 1))
                             .Join(GrowTo(_popupRect, TotalPreferredHeight(), 1))

@@ -69,6 +69,8 @@ private:
     void OnStart() override { ShowIfSuitable(); }
 
     void ShowTitle(PendingRewardType type);
+    /// The panel's paper and title, which a winner's bonus shows without until it adds the first row.
+    void SetFrameShown(bool shown);
     CollectEntryView& SpawnEntry(RewardEntry entry);
     float EntriesPreferredHeight() const;
     float TotalPreferredHeight() const;

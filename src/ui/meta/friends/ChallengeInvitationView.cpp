@@ -27,7 +27,7 @@ void ChallengeInvitationView::Initialize(Engine::SignalBus& signalBus, FadingTex
     _tutorialData = &tutorialData;
 
     Follow(_look.AcceptButton->OnClick, [this] { Answer(ChallengeAnswerType::Accept); });
-    Follow(_look.CancelButton->OnClick, [this] { Answer(ChallengeAnswerType::Reject); });
+    Follow(_look.CancelButton->OnClick, [this] { Decline(); });
 }
 
 bool ChallengeInvitationView::Scheduled() const {

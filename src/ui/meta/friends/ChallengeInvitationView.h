@@ -32,6 +32,8 @@ public:
     bool Shown() const { return _look.Popup->State() == PopupState::Shown; }
     /// An invitation is open, but its notice is not up yet.
     bool Scheduled() const;
+    /// As the decline button does.
+    void Decline() { Answer(ChallengeAnswerType::Reject); }
 
     void OnChallengeReceived(const ChallengeInvitationReceivedSignal& signal);
     void OnChallengeAnswerConfirm(const ChallengeInvitationAnswerConfirmedSignal& signal);

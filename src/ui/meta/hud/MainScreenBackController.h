@@ -1,27 +1,38 @@
 #pragma once
 
 #include "base/Owner.h"
-#include "engine/host/Host.h"
+#include "engine/scene/Handle.h"
 #include "game/foundation/ApplicationEventHandler.h"
 #include "ui/toolkit/popups/PopupManager.h"
 
+namespace Skerrow::Game::Views {
+class BuildPanel;
+class ChallengeInvitationView;
+class MapView;
+}  // namespace Skerrow::Game::Views
+
 namespace Skerrow::Game::Controllers {
 
-/// On the main screen the back key closes the top popup, and quits when there is none.
+/// On the main screen the back key closes what is open, the topmost first, and quits when nothing is.
 class MainScreenBackController : private Base::Owner {
 public:
     MainScreenBackController(Helpers::SceneUtilities::ApplicationEventHandler& events,
-                             Tarnwick::Popups::PopupManager& popupManager) {
-        Follow(events.AndroidBack, [&popupManager] {
-            if (popupManager.ChainCount() > 0) {
-                popupManager.Back();
-            } else {
-                Engine::Host::Current().RequestQuit();
-            }
-        });
-    }
+                             Tarnwick::Popups::PopupManager& popupManager,
+                             Views::ChallengeInvitationView& challengeNotice, Views::BuildPanel& buildPanel,
+                             Views::MapView& map);
+
+    /// The back key would quit now: no popup, panel, notice or map is open.
+    bool WouldQuit() const;
 
     void Dispose() { CutTies(); }
+
+private:
+    void OnBack();
+
+    Tarnwick::Popups::PopupManager& _popupManager;
+    Engine::Handle<Views::ChallengeInvitationView> _challengeNotice;
+    Engine::Handle<Views::BuildPanel> _buildPanel;
+    Engine::Handle<Views::MapView> _map;
 };
 
 }  // namespace Skerrow::Game::Controllers

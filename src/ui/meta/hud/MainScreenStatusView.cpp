@@ -75,6 +75,20 @@ int MainScreenStatusView::OwnedShields() const {
     return std::clamp(_myUserData->DefenseCount, 0, static_cast<int>(_look.Shields.size()));
 }
 
+float MainScreenStatusView::CoinSwellThatFits(std::int64_t from, std::int64_t to) {
+    constexpr float Swell = 1.5f;
+    // The count passes through no amount wider than the wider end, and shrinking fits each only at rest.
+    Engine::Text& text = *_look.CoinText;
+    float widest = 0;
+    for (const std::int64_t end : {from, to}) {
+        ShowCoins(end);
+        widest = std::max(widest, text.PreferredWidth());
+    }
+    ShowCoins(from);
+    const float room = text.RectTransform().Width();
+    return widest <= 0 ? Swell : std::clamp(room / widest, 1.0f, Swell);
+}
+
 void MainScreenStatusView::AnimateCoins() {
     if (_coinCount == _myUserData->Coins) return;
     _coinTween.Complete();
@@ -82,7 +96,7 @@ void MainScreenStatusView::AnimateCoins() {
     const std::int64_t from = std::exchange(_coinCount, _myUserData->Coins);
     Engine::Text& text = *_look.CoinText;
     _coinTween = Engine::Sequence()
-                     .Append(Tweens::Scale(text.Transform(), Vector3::One * 1.5f, 0.5f))
+                     .Append(Tweens::Scale(text.Transform(), Vector3::One * CoinSwellThatFits(from, _coinCount), 0.5f))
                      .Join(Tweens::Tint(text, _coinCount > from ? GainColor : LossColor, 0.5f))
                      .Append(CountUp(from, _coinCount, 1.5f, [this](std::int64_t count) { ShowCoins(count); }))
                      .Append(Tweens::Scale(text.Transform(), Vector3::One, 0.5f))

@@ -65,6 +65,8 @@ private:
     void ShowShields(int count);
     int OwnedShields() const;
     void AnimateCoins();
+    /// How much the amount may grow while it counts and still stay on its pill.
+    float CoinSwellThatFits(std::int64_t from, std::int64_t to);
     void AnimateShields();
 
     Look _look;

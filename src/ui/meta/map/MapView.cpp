@@ -26,6 +26,7 @@ MapView::MapView(Parts parts) : _parts(std::move(parts)) {
 
 void MapView::Initialize(MainScreenIslandsView& carousel, MainScreenData& mainScreenData, IslandPhotoBooth& photoBooth,
                          IslandThemeManager& themeManager, MyUserData& myUserData) {
+    _carousel = &carousel;
     _mainScreenData = &mainScreenData;
     _photoBooth = &photoBooth;
     _themeManager = &themeManager;
@@ -33,7 +34,7 @@ void MapView::Initialize(MainScreenIslandsView& carousel, MainScreenData& mainSc
 
     carousel.AddExtraElement(*this);
     Follow(_parts.MapButton->OnClick, [this, &carousel] { carousel.GoToExtraElement(*this); });
-    Follow(_parts.CloseButton->OnClick, [&carousel] { carousel.SetCurrentIndex(carousel.IslandCount() - 1); });
+    Follow(_parts.CloseButton->OnClick, [this] { Close(); });
 }
 
 void MapView::SetActive(bool active) {
@@ -49,6 +50,10 @@ void MapView::SetActive(bool active) {
     OnStarGain();
     const IslandPtr island = _myUserData->CurrentIsland();
     _parts.Scroll->SetCurrentIndex(island ? ThemeCount - std::clamp(island->ThemeNo, 1, ThemeCount) : 1);
+}
+
+void MapView::Close() {
+    _carousel->SetCurrentIndex(_carousel->IslandCount() - 1);
 }
 
 void MapView::OnStarGain() {

@@ -37,6 +37,11 @@ public:
 
     void OnStarGain();
 
+    /// While the carousel stands on it.
+    bool IsOpen() const { return _parts.CloseButton->Object().IsActive(); }
+    /// Back to the newest island, as the close button goes.
+    void Close();
+
 private:
     void OnCreate() override;
     MapElementView& CardOf(int themeNo) const { return *_parts.Elements.at(themeNo - 1); }
@@ -45,6 +50,7 @@ private:
 
     Parts _parts;
     SimpleThemeData _theme;
+    MainScreenIslandsView* _carousel = nullptr;
     MainScreenData* _mainScreenData = nullptr;
     IslandPhotoBooth* _photoBooth = nullptr;
     IslandThemeManager* _themeManager = nullptr;

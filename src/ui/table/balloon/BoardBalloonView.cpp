@@ -87,7 +87,6 @@ void BoardBalloonView::OnThrowCardMove(const GameMoveSignal<ThrowCardMove>& sign
     const bool mine = IsMine(signal.Move.Player);
     _state = State::LastPlayedCards;
     ShowThrownCardInfo(mine, signal.Move.CardAmount, signal.Move.CardRank);
-    if (mine) HideGuideItems();
 }
 
 void BoardBalloonView::OnGameOver(const GameOverSignal& signal) {
@@ -170,6 +169,8 @@ bool BoardBalloonView::IsMine(const IPlayer& player) const {
 
 void BoardBalloonView::Show(const Speech& speech) {
     if (Disabled) return;
+    // Whatever comes next, the turn of the throw that the hint names is over; a new throw brings its own.
+    HideGuideItems();
     Engine::Sequence show;
     show.Append(Tweens::DelayedCall(speech.Mine ? 0 : OpponentMoveDelay, [this, speech] { Appear(speech); }))
         .Append(Tweens::RotateLocal(*_look.PivotTransform, Quaternion::Identity, AnimationInDuration)

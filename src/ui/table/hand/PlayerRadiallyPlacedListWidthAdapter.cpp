@@ -1,14 +1,52 @@
 #include "ui/table/hand/PlayerRadiallyPlacedListWidthAdapter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/host/Host.h"
 #include "engine/maths/Scalar.h"
+#include "engine/scene/BoxCollider.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "ui/table/cards/CardView.h"
 #include "ui/table/hand/MyPlayerView.h"
 
 namespace Skerrow::Game::Views::Players {
+namespace {
 
-PlayerRadiallyPlacedListWidthAdapter::PlayerRadiallyPlacedListWidthAdapter(float referenceRatio)
-    : _playerView(Object().GetComponent<MyPlayerView>()), _referenceRatio(referenceRatio) {}
+/// Less than this is not worth moving the cards for.
+constexpr float PixelTolerance = 0.5f;
+
+/// Left and right of where the cards will rest, in pixels.
+struct Span {
+    float Left = INFINITY;
+    float Right = -INFINITY;
+
+    float Width() const { return Right - Left; }
+    void Include(float x) {
+        Left = std::min(Left, x);
+        Right = std::max(Right, x);
+    }
+};
+
+Span SpanOnScreen(const Engine::Camera& camera, const CardViewList& views) {
+    Span span;
+    for (const CardView* view : views) {
+        const Cards::Location& location = view->LocationInfo.Location();
+        const Engine::Bounds box = view->Object().GetComponent<Engine::BoxCollider>().Box();
+        for (const float x : {box.Min().X, box.Max().X}) {
+            for (const float y : {box.Min().Y, box.Max().Y}) {
+                span.Include(camera.WorldToScreen(location.Position + location.Rotation * Engine::Vector3{x, y, 0}).X);
+            }
+        }
+    }
+    return span;
+}
+
+}  // namespace
+
+PlayerRadiallyPlacedListWidthAdapter::PlayerRadiallyPlacedListWidthAdapter(float referenceRatio, float edgeMargin)
+    : _playerView(Object().GetComponent<MyPlayerView>()), _referenceRatio(referenceRatio), _edgeMargin(edgeMargin) {}
 
 void PlayerRadiallyPlacedListWidthAdapter::SetReferenceRatio(float ratio) {
     _referenceRatio = ratio;
@@ -20,6 +58,11 @@ void PlayerRadiallyPlacedListWidthAdapter::OnStart() {
     Adapt();
 }
 
+void PlayerRadiallyPlacedListWidthAdapter::OnUpdate() {
+    Adapt();
+    Fit();
+}
+
 void PlayerRadiallyPlacedListWidthAdapter::Adapt() {
     const Engine::Vector2 screen = Engine::Host::Current().Screen().Size();
     const float ratio = screen.X / screen.Y;
@@ -27,6 +70,45 @@ void PlayerRadiallyPlacedListWidthAdapter::Adapt() {
 
     _adaptRatio = ratio;
     _playerView.RadialPlacer().Angle = ratio / _referenceRatio * _defaultAngle;
+    _playerView.RadiallyPlacedList.Refresh();
+}
+
+void PlayerRadiallyPlacedListWidthAdapter::Fit() {
+    const Engine::Camera* camera = Engine::Camera::FindMain();
+    const CardViewList views = _playerView.CardViews();
+    if (!camera || views.empty()) return;
+
+    auto& placer = _playerView.RadialPlacer();
+    const float screenWidth = Engine::Host::Current().Screen().Size().X;
+    const Span cards = SpanOnScreen(*camera, views);
+    const float room = screenWidth * (1 - 2 * _edgeMargin);
+
+    // The outermost slots move with the angle, the cards' own width and the lean of their stacks do not.
+    const int count = _playerView.RadialElementCount();
+    const float naturalAngle = _adaptRatio / _referenceRatio * _defaultAngle;
+    float angle = placer.Angle;
+    if (count > 1) {
+        const float first = camera->WorldToScreen(placer.GetSlotPosAndAngle(0, count).Position).X;
+        const float last = camera->WorldToScreen(placer.GetSlotPosAndAngle(count - 1, count).Position).X;
+        const float spread = std::abs(last - first);
+        const float wanted = spread + room - cards.Width();
+        if (spread > PixelTolerance && std::abs(wanted - spread) > PixelTolerance) {
+            const float fitting = placer.Angle * std::max(wanted, 0.0f) / spread;
+            angle = std::abs(fitting) < std::abs(naturalAngle) ? fitting : naturalAngle;
+        }
+    }
+
+    const float offCentre = (cards.Left + cards.Right) / 2 - screenWidth / 2;
+    const bool turns = !Engine::Approximately(angle, placer.Angle);
+    if (!turns && std::abs(offCentre) <= PixelTolerance) return;
+
+    // A step of one unit along the fan's width shows this many pixels further on.
+    const Engine::Vector3 across = placer.Rotation * Engine::Vector3::Right;
+    const float pixelsPerUnit =
+        camera->WorldToScreen(placer.Position + across).X - camera->WorldToScreen(placer.Position).X;
+    if (!turns && std::abs(pixelsPerUnit) < 1e-3f) return;
+    placer.Angle = angle;
+    placer.Position -= across * (offCentre / pixelsPerUnit);
     _playerView.RadiallyPlacedList.Refresh();
 }
 

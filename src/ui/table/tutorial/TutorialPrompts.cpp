@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/utilities/RaycastUtils.h"
 #include "game/model/app/TutorialData.h"
 #include "game/model/cards/GameRules.h"
@@ -178,9 +179,11 @@ void TutorialPrompts::FlyRankIntoBalloon(Rank rank) {
     const BoardBalloonView::Representations& shown = _table.Balloon.SpawnedRepresentationCards();
     if (shown.empty()) return;
 
-    // The number sets out from behind its button, but already as far from the camera as the balloon.
+    // The number lifts off its button where and as large as it is printed there, though already as far from the
+    // camera as the balloon, whose numbers are about as large on the screen.
     const Engine::Transform& target = shown.back()->TextTransform();
-    const Vector3 button = RankButtonPosition(rank);
+    const Vector3 button =
+        _table.RankSelect.GetButton(rank)->Object().GetInChildren<Engine::Text>().RectTransform().WorldPoint();
     const Engine::Ray sight{button, (button - _table.Camera.Transform().Position()).Normalized()};
     const Vector3 start = Helpers::RaycastUtils::RaycastToPoint({target.Forward(), target.Position()}, sight, {});
 
@@ -188,7 +191,7 @@ void TutorialPrompts::FlyRankIntoBalloon(Rank rank) {
     const auto printOthers = [&shown, rank] {
         for (int index = 0; index < std::ssize(shown) - 1; ++index) shown[index]->Bind(rank, index);
     };
-    _overlay.RankText.Fly(rank, {.Location = start, .ZRotation = 10, .Scale = 0.4f},
+    _overlay.RankText.Fly(rank, {.Location = start},
                           {.Location = target.Position(), .ZRotation = target.Parent()->LocalEulerAngles().Z},
                           _table.Balloon.Guard(printOthers));
 }

@@ -26,12 +26,14 @@ void TutorialRankTextView::Fly(Rank rank, const Position& start, const Position&
     Transform().SetPosition(start.Location).SetRotation(FacingCamera(start.ZRotation));
     Transform().SetLocalScale(Vector3::One * start.Scale);
 
-    _tween = Engine::Sequence()
-                 .Append(Tweens::MoveLocal(Transform(), end.Location, FlightDuration))
-                 .Join(Tweens::Rotate(Transform(), FacingCamera(end.ZRotation), FlightDuration))
-                 .Join(Tweens::Scale(Transform(), Vector3::One * end.Scale, FlightDuration))
-                 .OnComplete(std::move(callback))
-                 .Start(*this);
+    _tween =
+        Engine::Sequence()
+            .Append(Tweens::MoveLocal(Transform(), end.Location, FlightDuration).SetEase(Engine::Ease::InOutSine))
+            .Join(Tweens::Rotate(Transform(), FacingCamera(end.ZRotation), FlightDuration)
+                      .SetEase(Engine::Ease::InOutSine))
+            .Join(Tweens::Scale(Transform(), Vector3::One * end.Scale, FlightDuration).SetEase(Engine::Ease::InOutSine))
+            .OnComplete(std::move(callback))
+            .Start(*this);
     Object().SetActive(true);
 }
 
