@@ -189,6 +189,43 @@ TEST_F(Delivery, OnlyARefusalFromTheServiceGivesTheBatchUp) {
         EXPECT_THAT(Flushes, ElementsAre(false)) << name;
         Drops.clear();
         EXPECT_EQ(CountsOfTheNextRun(), isKept ? Numbers(1, 3) : std::vector<int>()) << name;
+        Reopen();
+        EXPECT_FALSE(Flush()) << name;
+        Flushes.clear();
+    }
+}
+
+TEST_F(Delivery, AfterTheRefusalOfAnExpiredSessionTheBatchWaitsForItsRenewal) {
+    struct Case {
+        const char* Name;
+        Testing::HttpReply Refusal;
+        Base::TimeSpan TokenLifeLeft;
+    };
+    const Case cases[] = {
+        {"expired, as the service says",
+         {.Status = 403, .Headers = {{"Error-Category", "pbr.auth.Expired"}}},
+         Base::TimeSpan::FromHours(1)},
+        {"unauthorized, with a token past its time", {.Status = 401}, -Base::TimeSpan::FromMinutes(1)},
+    };
+    for (const auto& [name, refusal, lifeLeft] : cases) {
+        OpenLoggedIn();
+        const Common::SessionPtr session = Stack->Client().Session();
+        session->SetToken(Testing::ServiceStack::Token, Base::Clock::UtcNow() + lifeLeft);
+        Server.Enqueue(refusal);
+        Service().LogLevel({7});
+        Flush();
+        const std::size_t requests = Server.Requests().size();
+
+        // Until then nothing is sent, and no retry is spent.
+        for (int attempt = 0; attempt < 8; ++attempt) Flush();
+        EXPECT_EQ(Server.Requests().size(), requests) << name;
+        EXPECT_THAT(Drops, IsEmpty()) << name;
+
+        session->SetToken("renewed", Base::Clock::UtcNow() + Base::TimeSpan::FromHours(1));
+        TakeRecords();
+        Flush();
+        EXPECT_THAT(TakeRecords(), SizeIs(1)) << name;
+        EXPECT_EQ(Server.Requests().back().Header("Authorization"), "token renewed") << name;
         EXPECT_THAT(CountsOfTheNextRun(), IsEmpty()) << name;
         Flushes.clear();
         Drops.clear();

@@ -97,6 +97,33 @@ TEST_F(FileQueue, LoadsTheLastWholeLinesOfItsOwnFiles) {
     EXPECT_EQ(storage->QueuedCount(), 0);
 }
 
+TEST_F(FileQueue, LongFilesComeBackFileAfterFileAFewHundredAFrame) {
+    Settings->MaxQueuedJobs = 1000;
+    std::vector<std::string> written;
+    for (const char* name : {"Q1.txt", "Q0.txt"}) {
+        std::string text;
+        for (int line = 0; line < 700; ++line) {
+            written.push_back(name + std::to_string(line));
+            text += written.back() + ",w\n";
+        }
+        Base::ReplaceFile(Jobs / name, text);
+    }
+    fs::last_write_time(Jobs / "Q1.txt", fs::last_write_time(Jobs / "Q0.txt") - std::chrono::seconds(10));
+
+    const auto storage = Make();
+    storage->Init();
+    std::size_t mostInAFrame = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        Base::ThreadPool::WaitUntilIdle();
+        const std::size_t before = Loaded.size();
+        Main.ProcessFrame();
+        mostInAFrame = std::max(mostInAFrame, Loaded.size() - before);
+    }
+    EXPECT_EQ(Loaded, written);
+    EXPECT_LE(mostInAFrame, 500U);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Jobs), {}), 1);
+}
+
 TEST_F(FileQueue, BatchesGoRoundButNeverOntoOneInFlight) {
     const auto storage = Open();
     storage->Store("a");

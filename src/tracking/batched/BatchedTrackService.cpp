@@ -59,6 +59,9 @@ BatchedTrackService::BatchedTrackService(TrackServiceBase& trackService, Service
         _ties.Follow(lane->Storage.OnTrackEventsLoaded,
                      [this](const auto& loaded) { HandleTrackEventsLoaded(loaded); });
     }
+    // What an expired session sends is refused, so the batches wait, as they do without one, until it is renewed.
+    _ties.Follow(_serviceClient.SessionExpired(), [this] { _isAwaitingRenewal = true; });
+    _ties.Follow(_serviceClient.Ready(), [this] { _isAwaitingRenewal = false; });
     _normal.Storage.Init();
     _high.Storage.Init();
 }

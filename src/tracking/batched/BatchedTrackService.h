@@ -100,6 +100,7 @@ private:
 
     // Sending.
     bool CanSend() const;
+    void AwaitRenewalIfExpired();
     void HandleOnBeforeBatch(const Lane& lane, Jobs jobs);
     std::vector<Core::Util::CancelableJob<TrackCallPtr>> RaiseOnBeforeSend(const Lane& lane, Jobs jobs);
     void HandleOnJobDropped(Lane& lane, const Core::Util::JobDroppedEventArgs<TrackEventPtr>& dropped);
@@ -123,6 +124,7 @@ private:
     FloodWindow _callQueuedFloodWindow;
     std::set<std::pair<std::string, int>> _loadedStamps;
     bool _disposed = false;
+    bool _isAwaitingRenewal = false;  // The session has expired and was refused; its next token is waited for.
     Base::Owner _ties;
 };
 

@@ -73,7 +73,12 @@ void BatchedTrackService::ResumeBatchers() {
 }
 
 bool BatchedTrackService::CanSend() const {
-    return !_disposed && _netStatus.IsOnline() && _serviceClient.HasUserAuth();
+    return !_disposed && _netStatus.IsOnline() && _serviceClient.HasUserAuth() && !_isAwaitingRenewal;
+}
+
+void BatchedTrackService::AwaitRenewalIfExpired() {
+    const Common::SessionPtr session = _serviceClient.Session();
+    if (session && !session->Ready()) _isAwaitingRenewal = true;
 }
 
 void BatchedTrackService::HandleOnBeforeBatch(const Lane& lane, Jobs jobs) {
@@ -136,6 +141,9 @@ void BatchedTrackService::FinishBatch(Lane& lane, const TrackEventList& records,
     const bool isFinal = sent.IsSucceeded() && !IsRetryableLogEventsResult(sent.Result());
     if (isFinal) {
         for (const TrackEventPtr& record : records) lane.Ledger.Settle(record);
+    } else {
+        // Sent with a token past its time, it was refused, as a 401 says; the next try waits for a new token.
+        AwaitRenewalIfExpired();
     }
     // The batcher goes first: what it drops to make room for a retry need not be carried over.
     if (!_disposed) callback(isFinal ? BatchRetryType::None : BatchRetryType::CountedRetry);

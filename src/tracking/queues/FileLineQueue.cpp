@@ -104,13 +104,15 @@ void FileLineQueue::Dispose() {
 void FileLineQueue::Load(const Loader& loader, std::size_t maxLines) {
     const std::vector<std::filesystem::path> oldFiles = _files.SetAsideOldFiles();
     _files.Open(0);
+    auto reload = std::make_shared<Reload>();
     for (const std::filesystem::path& file : oldFiles) {
         const auto lines = BatchFiles::ReadLines(file, maxLines);
         if (!lines) continue;
-        auto parts = std::make_shared<const std::vector<Action>>(loader(*lines));
-        OnMainThread(
-            [this, parts = std::move(parts), file] { Deliver(parts, 0, file, std::make_shared<std::int64_t>()); });
+        std::vector<Action> parts = loader(*lines);
+        if (parts.empty()) parts.emplace_back([] {});
+        reload->Files.push_back({file, std::move(parts)});
     }
+    if (!reload->Files.empty()) OnMainThread([this, reload] { Deliver(reload); });
 }
 
 bool FileLineQueue::Append(std::span<const StoredLine> lines) {
@@ -124,27 +126,30 @@ void FileLineQueue::OnMainThread(Action action) const {
     _mainThread.Invoke(_mainThreadActions.Guard(std::move(action)));
 }
 
-void FileLineQueue::Deliver(std::shared_ptr<const std::vector<Action>> parts, std::size_t next,
-                            const std::filesystem::path& file, std::shared_ptr<std::int64_t> failedWritesBefore) {
-    // What the handlers store is written between the first and the last of these; the old file goes only if all of
-    // that succeeds.
-    if (next == 0 && !_disposed) {
-        _fileIODispatcher.Invoke([this, failedWritesBefore] { *failedWritesBefore = _files.FailedWrites(); });
+void FileLineQueue::Deliver(const std::shared_ptr<Reload>& reload) {
+    // What the handlers store is written between a file's first part and the end of its last; the old file goes only
+    // if all of that succeeds. A disposed queue stores nothing more, and its owner is told at once of what is left.
+    for (;;) {
+        const Reload::File& file = reload->Files[reload->NextFile];
+        if (reload->NextPart == 0 && !_disposed) {
+            _fileIODispatcher.Invoke([this, reload] { reload->FailedWritesBefore = _files.FailedWrites(); });
+        }
+        file.Parts[reload->NextPart]();
+        if (++reload->NextPart == file.Parts.size()) {
+            if (!_disposed) {
+                _fileIODispatcher.Invoke([this, reload, path = file.Path] {
+                    if (_files.FailedWrites() == reload->FailedWritesBefore) BatchFiles::Delete(path);
+                });
+            }
+            ++reload->NextFile;
+            reload->NextPart = 0;
+        }
+        if (reload->NextFile == reload->Files.size()) return;
+        if (!_disposed) {
+            // Sent back from the executor, after what this part stored, so that it arrives in a later frame.
+            return _fileIODispatcher.Invoke([this, reload] { OnMainThread([this, reload] { Deliver(reload); }); });
+        }
     }
-    if (next < parts->size()) (*parts)[next]();
-    if (next + 1 < parts->size() && !_disposed) {
-        // Sent back from the executor, after what this part stored, so that it arrives in a later frame.
-        return _fileIODispatcher.Invoke([this, parts = std::move(parts), next, file, failedWritesBefore] {
-            OnMainThread(
-                [this, parts, next, file, failedWritesBefore] { Deliver(parts, next + 1, file, failedWritesBefore); });
-        });
-    }
-    // A disposed queue stores nothing more, and its owner is told at once of what is left.
-    for (std::size_t rest = next + 1; rest < parts->size(); ++rest) (*parts)[rest]();
-    if (_disposed) return;
-    _fileIODispatcher.Invoke([this, file, failedWritesBefore] {
-        if (_files.FailedWrites() == *failedWritesBefore) BatchFiles::Delete(file);
-    });
 }
 
 }  // namespace Korvane::Kdk::Services::Common

@@ -55,9 +55,19 @@ private:
     bool Append(std::span<const StoredLine> lines);
     void OnMainThread(Action action) const;
 
-    /// `failedWritesBefore` belongs to the executor.
-    void Deliver(std::shared_ptr<const std::vector<Action>> parts, std::size_t next, const std::filesystem::path& file,
-                 std::shared_ptr<std::int64_t> failedWritesBefore);
+    /// The old files' jobs, given to the main thread a part at a time, file after file.
+    struct Reload {
+        struct File {
+            std::filesystem::path Path;
+            std::vector<Action> Parts;
+        };
+        std::vector<File> Files;
+        std::size_t NextFile = 0;
+        std::size_t NextPart = 0;
+        std::int64_t FailedWritesBefore = 0;  // Belongs to the executor.
+    };
+
+    void Deliver(const std::shared_ptr<Reload>& reload);
 
     const Core::Util::DispatcherHandle _mainThread;
     const std::filesystem::path _folder;
