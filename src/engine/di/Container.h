@@ -14,6 +14,7 @@
 
 namespace Engine {
 
+class Component;
 class Container;
 
 /// A binding is missing or circular. The message names the chain of types that led to it.
@@ -22,6 +23,9 @@ struct BindingException : Base::Exception {
 };
 
 namespace Detail {
+
+/// Whether the component's object waits in a pool; the definition lives with the objects.
+bool IsInPool(const Component& component);
 
 using Role = void (*)(void* object);
 
@@ -207,12 +211,18 @@ public:
     }
 
     /// Routes a signal to a method of a given object. A component, or anything else that handles can refer to, is
-    /// skipped once it is destroyed; any other object must live as long as this container.
+    /// skipped once it is destroyed, and a component also while it waits in a pool; any other object must live as long
+    /// as this container.
     template <class Signal, class Target, class Method>
     void On(Target& given, Method method) {
         if constexpr (std::derived_from<Target, Referable>) {
             AddHandler(Base::TypeIdOf<Signal>(), [target = Handle<Target>(given), method](const void* signal) {
-                if (Target* alive = target.Get()) Deliver<Signal>(*alive, method, signal);
+                Target* alive = target.Get();
+                if (!alive) return;
+                if constexpr (std::is_base_of_v<Component, Target>) {
+                    if (Detail::IsInPool(*alive)) return;
+                }
+                Deliver<Signal>(*alive, method, signal);
             });
         } else {
             AddHandler(Base::TypeIdOf<Signal>(),

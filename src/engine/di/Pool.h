@@ -11,7 +11,8 @@ namespace Engine {
 
 /// Keeps objects of one template for reuse, and makes more when all are out.
 ///
-/// An idle item is inactive. An item that has `OnDespawned()` is told when it comes back.
+/// An idle item is inactive and marked as in the pool, so that routes pass it by. An item that has `OnDespawned()` is
+/// told when it comes back.
 template <class Item>
 class Pool {
 public:
@@ -31,6 +32,7 @@ public:
         if (_idle.empty()) Grow();
         Item& item = *_active.emplace_back(std::move(_idle.back()));
         _idle.pop_back();
+        item.Object().SetInPool(false);
         item.Object().SetActive(true);
         return item;
     }
@@ -40,6 +42,7 @@ public:
         if (std::erase(_active, Handle<Item>(item)) == 0) return;
         if constexpr (requires { item.OnDespawned(); }) item.OnDespawned();
         item.Object().SetActive(false);
+        item.Object().SetInPool(true);
         _factory.PutBack(item.Transform());
         _idle.emplace_back(item);
     }
@@ -55,7 +58,11 @@ public:
     }
 
 private:
-    void Grow() { _idle.emplace_back(_factory.CreateInactive()); }
+    void Grow() {
+        Item& item = _factory.CreateInactive();
+        item.Object().SetInPool(true);
+        _idle.emplace_back(item);
+    }
 
     /// An item dies with whatever it was put under.
     void ForgetDestroyed() {

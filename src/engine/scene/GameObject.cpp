@@ -56,6 +56,16 @@ GameObject& GameObject::SetLayerWithChildren(Engine::Layer layer) {
     return SetLayer(layer);
 }
 
+bool GameObject::IsInPool() const {
+    if (_inPool) return true;
+    const Engine::Transform* parent = _transform.Parent();
+    return parent && parent->Object().IsInPool();
+}
+
+bool Detail::IsInPool(const Component& component) {
+    return component.Object().IsInPool();
+}
+
 GameObject& GameObject::SetActive(bool active) {
     if (std::exchange(_active, active) != active) RefreshActivity();
     return *this;

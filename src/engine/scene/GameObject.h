@@ -72,6 +72,11 @@ public:
     bool IsActiveInHierarchy() const { return _activeInHierarchy; }
     GameObject& SetActive(bool active);
 
+    /// Whether the object, or one above it, waits in a pool to be reused. Routes of the container pass its components
+    /// by meanwhile, whereas an inactive object that is not in a pool still hears them. Its pool sets the flag.
+    bool IsInPool() const;
+    void SetInPool(bool inPool) { _inPool = inPool; }
+
     GameObject& AddChild(std::string name);
 
     /// Adds a child, lets the template fill it, injects it and runs its first hooks.
@@ -206,6 +211,7 @@ private:
     bool _active = true;
     bool _activeInHierarchy = true;
     bool _retired = false;
+    bool _inPool = false;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/di/Pool.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/Camera.h"
@@ -204,23 +205,41 @@ static_assert(!Detail::DeclaresInitialize<Listener> && !Detail::InjectableInitia
 static_assert(Detail::DeclaresInitialize<PrivateInitialize> && !Detail::InjectableInitialize<PrivateInitialize>);
 static_assert(Detail::DeclaresInitialize<OverloadedInitialize> && !Detail::InjectableInitialize<OverloadedInitialize>);
 
-TEST_F(LifeCycleTest, ARouteToADestroyedComponentIsSkipped) {
+TEST_F(LifeCycleTest, ARouteSkipsADestroyedComponentAndOneWaitingInItsPool) {
     SignalBus& bus = Project().Bind<SignalBus>().Resolve();
     bus.Declare<Ping>();
     Listener* doomed = nullptr;
+    Listener* pooled = nullptr;
+    std::unique_ptr<Pool<Listener>> pool;
     LoadScene("Table", [&](Scene& scene) {
         doomed = &scene.AddObject("doomed").AddComponent<Listener>(*this);
-        Listener& stays = scene.AddObject("stays").AddComponent<Listener>(*this);
+        Listener& hidden = scene.AddObject("hidden").AddComponent<Listener>(*this);
+        hidden.Object().SetActive(false);
+        const Template build = [this](GameObject& object) {
+            object.SetName("pooled").AddChild("part").AddComponent<Listener>(*this);
+            object.AddComponent<Listener>(*this);
+        };
+        pool = std::make_unique<Pool<Listener>>(Factory<Listener>(scene, build), 1);
+        Listener& idle = *pool->IdleItems().front();
+        scene.Container().On<Ping>(idle, &Listener::OnPing);
+        scene.Container().On<Ping>(idle.Object().FindObject("part")->GetComponent<Listener>(), &Listener::OnPing);
         scene.Container().On<Ping>(*doomed, &Listener::OnPing);
-        scene.Container().On<Ping>(stays, &Listener::OnPing);
+        scene.Container().On<Ping>(hidden, &Listener::OnPing);
+        pooled = &idle;
     });
     bus.Fire<Ping>();
+    EXPECT_THAT(Take(), ElementsAre("doomed ping", "hidden ping")) << "an item made for the pool waits in it";
+
+    ASSERT_EQ(&pool->Spawn(), pooled);
+    bus.Fire<Ping>();
+    EXPECT_THAT(Take(), ElementsAre("pooled ping", "part ping", "doomed ping", "hidden ping"));
+
+    pool->Despawn(*pooled);
     doomed->Object().Destroy();
     StepFrame();
-
     // The memory of the destroyed one is gone by now, which the address sanitizer would see.
     bus.Fire<Ping>();
-    EXPECT_THAT(Take(), ElementsAre("doomed ping", "stays ping", "stays ping"));
+    EXPECT_THAT(Take(), ElementsAre("hidden ping"));
 }
 
 TEST_F(LifeCycleTest, AMissingBindingFailsTheLoadNamingTheObjectTheComponentAndTheType) {

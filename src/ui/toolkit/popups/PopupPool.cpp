@@ -36,7 +36,9 @@ Popup* PopupPool::Spawn() {
     const auto free = std::ranges::find(_pool, false, &PoolElement::Used);
     if (free == _pool.end()) return nullptr;
     free->Used = true;
-    return free->Popup.Get();
+    Popup* popup = free->Popup.Get();
+    if (popup) popup->Object().SetInPool(false);
+    return popup;
 }
 
 void PopupPool::Despawn(Popup& popup) {
@@ -48,6 +50,7 @@ void PopupPool::Despawn(Popup& popup) {
         DestroyIf(holdsIt);
     } else if (_currentUsage == PopupUsage::Preload) {
         element->Used = false;
+        popup.Object().SetInPool(true);
         popup.Transform().SetParent(*_poolParent);
     }
 }
@@ -59,6 +62,7 @@ bool PopupPool::EnsureTemplate() {
 
 Popup& PopupPool::Create(bool used) {
     Popup& popup = _poolParent->Object().Instantiate(*_template).GetComponent<Popup>();
+    popup.Object().SetInPool(!used);
     if (!used) popup.Object().SetActive(false);
     _pool.push_back({used, popup});
     return popup;
