@@ -86,21 +86,32 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 std::string EscapeControls(std::string_view text) {
+    constexpr char Digits[] = "0123456789ABCDEF";
+    const auto escapeByte = [&](std::string& escaped, unsigned char byte) {
+        escaped += {'\\', 'x', Digits[byte >> 4], Digits[byte & 0xF]};
+    };
     std::string escaped;
     escaped.reserve(text.size());
-    for (const char character : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char character = text[i];
         const auto byte = static_cast<unsigned char>(character);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
         switch (character) {
             case '\\': escaped += "\\\\"; break;
             case '\n': escaped += "\\n"; break;
             case '\r': escaped += "\\r"; break;
             case '\t': escaped += "\\t"; break;
             default:
-                if (byte >= ' ' && byte != 0x7F) {
+                if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+                    // The second set of controls, U+0080 to U+009F, which a terminal obeys as well (U+009B starts an
+                    // escape sequence).
+                    escapeByte(escaped, byte);
+                    escapeByte(escaped, next);
+                    ++i;
+                } else if (byte >= ' ' && byte != 0x7F) {
                     escaped += character;
                 } else {
-                    constexpr char Digits[] = "0123456789ABCDEF";
-                    escaped += {'\\', 'x', Digits[byte >> 4], Digits[byte & 0xF]};
+                    escapeByte(escaped, byte);
                 }
         }
     }

@@ -58,6 +58,16 @@ TEST(Text, WorksByCodePointAndSurvivesInvalidBytes) {
     EXPECT_THAT(Split(",a,", ','), testing::ElementsAre("", "a", ""));
 }
 
+TEST(Text, OutsideTextForTheLogKeepsItsLettersAndLosesItsControls) {
+    EXPECT_EQ(EscapeControls("zo\u00EB \u00C2\u00A0!"), "zo\u00EB \u00C2\u00A0!");
+    EXPECT_EQ(EscapeControls("a\\b\n\r\t\x1B[2J\x7F\x01"), R"(a\\b\n\r\t\x1B[2J\x7F\x01)");
+    // The controls above 127, of which U+009B begins an escape sequence as ESC [ does.
+    EXPECT_EQ(EscapeControls("\u009B"
+                             "2J\u0085\u009F\xC2"),
+              R"(\xC2\x9B2J\xC2\x85\xC2\x9F)"
+              "\xC2");
+}
+
 TEST(Encoding, EscapesWhatWouldChangeTheMeaning) {
     EXPECT_EQ(FormEncode({{"a b", "é&=/"}, {"k", "-._~"}}), "a%20b=%C3%A9%26%3D%2F&k=-._~");
     EXPECT_EQ(PercentDecode("%C3%a9%2%zz%"), "é%2%zz%");

@@ -11,8 +11,12 @@
 namespace Skerrow::Game::Controllers::Network::Socket {
 namespace {
 
+using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class HandlerTest : public testing::Test, public Testing::HostFixture {
 protected:
@@ -227,6 +231,17 @@ TEST_F(HandlerTest, EachLeaderboardGetsItsOwnRows) {
         Fired.push_back(Base::Format("{0} {1} [{2}]", type, user.UserId, user.FacebookId()));
     }
     EXPECT_THAT(Fired, ElementsAre("Friends 1 [77]", "Country 2 []", "Global 3 []", "OnlineFriends 4 []"));
+}
+
+TEST_F(HandlerTest, NamesFromTheServerAreLoggedWithTheirControlBytesEscaped) {
+    const std::string forged = R"(Eve\u001B[2J\r\n20990101 | I | forged\\)";
+    const std::string escaped = R"(Eve\x1B[2J\r\n20990101 | I | forged\\)";
+    Receive("AuthenticateResponse", "uid: 5, name: \"" + forged + "\"");
+    Receive("LeaderboardResponse", "friends: [{uid: 1, name: \"" + forged + "\"}]");
+
+    ASSERT_THAT(Records, Contains(HasSubstr("Name:" + escaped + " UID:5")));
+    EXPECT_THAT(Records, Contains(HasSubstr("name : " + escaped + " uid : 1")));
+    for (const std::string& record : Records) EXPECT_THAT(record, Not(AnyOf(HasSubstr("\x1B"), HasSubstr("\n"))));
 }
 
 TEST_F(HandlerTest, AnAnswerGoesToTheReceivedInvitationBeforeTheSentOne) {

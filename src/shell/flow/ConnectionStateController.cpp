@@ -89,6 +89,8 @@ void ConnectionStateController::OnConnected() {
 
 void ConnectionStateController::OnWebStateErrorSignal(const ConnectionErrorSignal& signal) {
     _connectionData.SetState(ConnectionState::NotConnected);
+    // The name is all that a refused sign-up leaves behind; kept, it would be refused again at every start.
+    if (signal.Error == ConnectionError::SignUpRefused) _userData.SetName("");
     if (_tutorialData.State() == TutorialState::FirstTime) {
         Logging::Logger::Info("Tutorial is active, skip retry connection!");
     } else if (signal.Error == ConnectionError::Other || signal.Error == ConnectionError::SocketConnectionFail) {

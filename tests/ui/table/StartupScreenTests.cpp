@@ -76,10 +76,10 @@ TEST_F(StartupScreenTest, APlayerWithoutANameSignsUpWithTheOneTyped) {
 TEST_F(StartupScreenTest, ANameTakesNoMoreThanTheNicknameSetterAllows) {
     StartAtNameEntry();
     Tap("InitialScreen/Name");
-    Type("abcdefghijklmnopqrstuvwxyzäbcdefghijklmn");
+    Type("zoëzoëzoëzoëzoë");
     Tap("Confirm");
     WaitForScene(SceneType::MainMenu);
-    EXPECT_EQ(Player().Name, "ABCDEFGHIJKL");
+    EXPECT_EQ(Player().Name, "ZOËZOËZOËZOË");  // Characters are counted, not bytes.
 }
 
 TEST_F(StartupScreenTest, ARefusedSignUpSaysSoAndIsNotRetried) {
@@ -91,6 +91,16 @@ TEST_F(StartupScreenTest, ARefusedSignUpSaysSoAndIsNotRetried) {
     EXPECT_TRUE(FindText("SIGN-UP FAILED"));
     const auto& requests = Server().Journal().Http;
     EXPECT_EQ(std::ranges::count(requests, "/api/v1/users", [](const auto& entry) { return entry.Request.Path; }), 1);
+}
+
+TEST_F(StartupScreenTest, ANameRefusedAtSignUpIsNotTriedAgainAfterARestart) {
+    Options.Nickname = std::string(33, 'A');  // Longer than the server takes, as a name could be typed before.
+    LaunchAsReturningPlayer();
+    WaitUntil([&] { return FindText("SIGN-UP FAILED"); });
+
+    Relaunch();
+    WaitUntilConnected();
+    EXPECT_NE(Player().Name, Options.Nickname);
 }
 
 TEST_F(StartupScreenTest, AConnectionErrorIsShownUntilTheRetry) {
