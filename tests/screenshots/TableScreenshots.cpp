@@ -14,6 +14,21 @@ struct TableScreenshots : testing::Test, Testing::TableFixture {
         SaveScreenshot("table-" + name);
     }
 
+    /// As it stands, then on a tall screen and on a wide one, each after a second to settle.
+    void ShootOnEveryScreen(const std::string& name) {
+        const struct {
+            int Width;
+            int Height;
+            const char* Shape;
+        } screens[] = {{540, 960, ""}, {540, 1260, "-9x21"}, {720, 960, "-3x4"}};
+        for (const auto& [width, height, shape] : screens) {
+            const bool resized = Host().Screen().Width != width || Host().Screen().Height != height;
+            Host().Screen().Width = width;
+            Host().Screen().Height = height;
+            Shoot(name + shape, resized ? 1 : 0);
+        }
+    }
+
     /// The player calls the bot's truthful throws, and takes them all.
     void CollectTwentyCards() {
         Deal(Opener::Bot);
@@ -126,12 +141,7 @@ TEST_F(TableScreenshots, LossAndDraw) {
 
 TEST_F(TableScreenshots, TwentyCardsOnEveryScreen) {
     CollectTwentyCards();
-    Shoot("20-cards");
-    Host().Screen().Height = 1260;
-    Shoot("20-cards-9x21", 1);
-    Host().Screen().Width = 720;
-    Host().Screen().Height = 960;
-    Shoot("20-cards-3x4", 1);
+    ShootOnEveryScreen("20-cards");
 }
 
 TEST_F(TableScreenshots, EveryCardOnEveryScreen) {
@@ -141,12 +151,7 @@ TEST_F(TableScreenshots, EveryCardOnEveryScreen) {
         for (int rank = 1; rank <= 8; ++rank) everyCard.push_back(suit * 100 + rank);
     }
     HoldOnly(everyCard);
-    Shoot("32-cards");
-    Host().Screen().Height = 1260;
-    Shoot("32-cards-9x21", 1);
-    Host().Screen().Width = 720;
-    Host().Screen().Height = 960;
-    Shoot("32-cards-3x4", 1);
+    ShootOnEveryScreen("32-cards");
 }
 
 TEST_F(TableScreenshots, AnOpponentWhoCallsEverything) {

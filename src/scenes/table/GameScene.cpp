@@ -12,6 +12,8 @@
 #include "scenes/table/PlateLooks.h"
 #include "scenes/table/TableLayout.h"
 #include "scenes/table/TableSpace.h"
+#include "ui/table/hand/MyPlayerView.h"
+#include "ui/table/hand/PlayerRadiallyPlacedListWidthAdapter.h"
 #include "ui/table/meter/SkerrowMeterView.h"
 #include "ui/table/shadows/MainLight.h"
 
@@ -70,6 +72,7 @@ TableInterface BuildInterface(Engine::Canvas& canvas, std::string_view opponentP
         .Plates = plates.Root,
         .Timer = plates.Timer,
         .LowerDisplay = plates.LowerDisplay,
+        .PlayerName = plates.PlayerName,
         .RankSelector = AddRankSelector(canvas),
         .PutDownButton = AddPutDownButton(canvas),
         .Tooltip = Kit::AddTooltip(canvas, {.TailAt = 0.33f, .MaxTextWidth = 710}),
@@ -103,7 +106,10 @@ GameScene BuildGameScene(Engine::Scene& scene, std::string_view opponentPortrait
     const TableStage stage = BuildStage(scene);
     const TableViews views = BuildViews(stage.Table);
     AddLayout(stage, views);
-    return {stage, views, BuildInterface(stage.Canvas, opponentPortrait)};
+    const TableInterface ui = BuildInterface(stage.Canvas, opponentPortrait);
+    views.PlayerHand.Object().GetComponent<Views::Players::PlayerRadiallyPlacedListWidthAdapter>().KeepBelow(
+        ui.PlayerName);
+    return {stage, views, ui};
 }
 
 }  // namespace Skerrow::Game::Scenes

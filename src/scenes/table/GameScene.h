@@ -40,6 +40,7 @@ struct TableInterface {
     PlayerPlatesView& Plates;
     TimerView& Timer;
     LowerDisplayView& LowerDisplay;
+    Engine::RectTransform& PlayerName;
     RankSelectView& RankSelector;
     PutDownCardsView& PutDownButton;
     TooltipBehaviour& Tooltip;

@@ -46,9 +46,12 @@ TimerView& AddTimers(Parent parent) {
     return root.Object().AddComponent<TimerView>(std::move(look));
 }
 
-LowerDisplayView& AddLowerDisplay(Parent parent) {
-    Engine::Text& name = Kit::AddLabel(parent, "PlayerName", "", FontSize::Small,
-                                       AboveFan({-ButtonRowSideX, ButtonRowY - 96}, {200, 44}));
+Engine::Text& AddPlayerName(Parent parent) {
+    return Kit::AddLabel(parent, "PlayerName", "", FontSize::Small,
+                         AboveFan({-ButtonRowSideX, ButtonRowY - 96}, {200, 44}));
+}
+
+LowerDisplayView& AddLowerDisplay(Parent parent, Engine::Text& name) {
     Engine::Text& gain =
         Kit::AddPlate(parent, "LowerDisplay", "", FontSize::Title, AboveFan({0, ButtonRowY}, {420, 120}));
     return gain.SetStyle(TextStyles::Gold).Transform().Parent()->Object().AddComponent<LowerDisplayView>(name, gain);
@@ -62,7 +65,8 @@ PlayerPlates AddPlayerPlates(Parent screen, Ui::Picture opponentPortrait) {
     TimerView& timer = AddTimers(parent);
     AddAvatar(parent, "OpponentPortrait", OpponentSeat(PortraitShare), std::move(opponentPortrait));
     AddAvatar(parent, "PlayerPortrait", PlayerSeat(PortraitShare));
-    return {parent, timer, AddLowerDisplay(parent)};
+    Engine::Text& name = AddPlayerName(parent);
+    return {parent, timer, AddLowerDisplay(parent, name), name.RectTransform()};
 }
 
 }  // namespace Skerrow::Game::Scenes

@@ -13,6 +13,8 @@ struct PlayerPlates {
     PlayerPlatesView& Root;
     TimerView& Timer;
     LowerDisplayView& LowerDisplay;
+    /// Under the player's portrait, just above the fan.
+    Engine::RectTransform& PlayerName;
 };
 
 /// Both players' portraits and names, with the turn clock as a ring around each, in a parent that covers the screen.

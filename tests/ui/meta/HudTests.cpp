@@ -1,11 +1,18 @@
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <string>
 #include <string_view>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/model/app/LoadingData.h"
+#include "game/model/signals/ConnectionSignals.h"
 #include "game/model/signals/GameSignals.h"
 #include "game/model/signals/RaidSignals.h"
 #include "game/model/user/MyUserData.h"
@@ -183,6 +190,57 @@ TEST_F(HudTest, TheStartMeterRefillsAndGivesWayToUnlimitedStarts) {
     EXPECT_TRUE(Find("Starts/Unlimited") && Find("Starts/Timer") && !Find("Starts/Meter"));
     StepSeconds(2);
     EXPECT_TRUE(Find("Starts/Meter") && !Find("Starts/Unlimited"));
+}
+
+/// Whether the drawn text of the label lies within the rectangle, a swell included.
+bool DrawnWithin(Engine::Text& label, const Engine::RectTransform& room) {
+    const Engine::Rect drawn = label.TextBounds();
+    const Engine::Rect inside = room.LocalRect();
+    // Measured in the rectangle's own units, where a pixel of slack is allowed.
+    for (const Engine::Vector2 corner : {drawn.Min(), drawn.Max()}) {
+        const Engine::Vector3 point = room.Transform().ToLocal(label.Transform().ToWorld(Engine::WithZ(corner)));
+        if (point.X < inside.X - 1 || point.X > inside.Max().X + 1) return false;
+        if (point.Y < inside.Y - 1 || point.Y > inside.Max().Y + 1) return false;
+    }
+    return true;
+}
+
+TEST_F(HudTest, EveryCounterStaysOnItsPlateAtAnyAmountAndWhileTheCoinsCount) {
+    constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
+    constexpr int MostInt = std::numeric_limits<int>::max();
+    StartMenu();
+    MyUserData& user = Resolve<MyUserData>();
+    // The label, and what it must stay inside.
+    const std::pair<const char*, const char*> counters[] = {
+        {"Coins/Amount", "Coins"},          {"Stars/Amount", "Stars"},        {"AttackButton/Count", "AttackButton"},
+        {"RaidButton/Count", "RaidButton"}, {"Starts/Timer", "Starts/Timer"},
+    };
+    const auto expectAllWithin = [&](const std::string& when) {
+        for (const auto& [label, room] : counters) {
+            if (!Find(label)) continue;
+            EXPECT_TRUE(DrawnWithin(Get(label).GetComponent<Engine::Text>(), Engine::RectTransform::Of(Get(room))))
+                << label << " " << when << ": " << TextOf(label);
+        }
+    };
+    for (const auto& [coins, stars, count] : {std::tuple{Most, Most, MostInt}, {Least, Least, -MostInt}}) {
+        user.Coins = coins;
+        user.Stars = stars;
+        user.AttackCount = count;
+        user.RaidCount = count;
+        Fire(ConnectionStateChangeSignal{.State = ConnectionState::Connected});
+        for (const MainScreenStatus status : {MainScreenStatus::Attack, MainScreenStatus::Raid}) Refresh(status);
+        Settle();
+        expectAllWithin("at rest at " + std::to_string(coins));
+
+        // Counted from there to the other end, swelling as it goes.
+        user.Coins = coins == Most ? 0 : Most;
+        Refresh(MainScreenStatus::Coin);
+        for (int frame = 0; frame < 200; ++frame) {
+            StepFrames(1);
+            expectAllWithin("counting, frame " + std::to_string(frame));
+        }
+    }
 }
 
 TEST_F(HudTest, EscapeClosesTheTopPopupAndThenQuits) {

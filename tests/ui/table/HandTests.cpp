@@ -1,7 +1,10 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/model/signals/GameSignals.h"
 #include "support/game/TableFixture.h"
@@ -30,22 +33,54 @@ struct HandTest : testing::Test, Testing::TableFixture {
     PutDownCardsButtonState ButtonState() { return Resolve<PutDownCardsView>().State(); }
     std::string ClaimOnButton() { return Get("PutDown/Rank").GetComponent<Engine::Text>().Content(); }
 
-    /// Where the corners of the player's cards are seen, in pixels.
-    Engine::Rect ScreenBoundsOfHand() {
+    /// Where the corners of the card are seen, in pixels.
+    static Engine::Rect ScreenBoundsOf(const CardView& view) {
         const Engine::Camera& camera = *Engine::Camera::FindMain();
         Engine::Vector2 min{1e9f, 1e9f};
         Engine::Vector2 max{-1e9f, -1e9f};
-        for (const CardView* view : Resolve<MyPlayerView>().CardViews()) {
-            const Engine::Bounds box = view->Object().GetComponent<Engine::BoxCollider>().Box();
-            for (const float x : {box.Min().X, box.Max().X}) {
-                for (const float y : {box.Min().Y, box.Max().Y}) {
-                    const Engine::Vector2 corner = camera.WorldToScreen(view->Transform().ToWorld({x, y, 0})).Xy();
-                    min = {std::min(min.X, corner.X), std::min(min.Y, corner.Y)};
-                    max = {std::max(max.X, corner.X), std::max(max.Y, corner.Y)};
-                }
+        const Engine::Bounds box = view.Object().GetComponent<Engine::BoxCollider>().Box();
+        for (const float x : {box.Min().X, box.Max().X}) {
+            for (const float y : {box.Min().Y, box.Max().Y}) {
+                const Engine::Vector2 corner = camera.WorldToScreen(view.Transform().ToWorld({x, y, 0})).Xy();
+                min = {std::min(min.X, corner.X), std::min(min.Y, corner.Y)};
+                max = {std::max(max.X, corner.X), std::max(max.Y, corner.Y)};
             }
         }
         return Engine::Rect::Between(min, max);
+    }
+
+    /// Where the corners of the player's cards are seen, in pixels.
+    Engine::Rect ScreenBoundsOfHand() {
+        std::optional<Engine::Rect> hand;
+        for (const CardView* view : Resolve<MyPlayerView>().CardViews()) {
+            const Engine::Rect card = ScreenBoundsOf(*view);
+            hand = !hand ? card
+                         : Engine::Rect::Between(
+                               {std::min(hand->X, card.X), std::min(hand->Y, card.Y)},
+                               {std::max(hand->Max().X, card.Max().X), std::max(hand->Max().Y, card.Max().Y)});
+        }
+        return hand.value_or(Engine::Rect{});
+    }
+
+    /// The player's name, in pixels, with the screen's y running upwards.
+    Engine::Rect ScreenBoundsOfName() {
+        const Engine::Camera& camera = *Engine::Camera::FindMain();
+        const auto& name = Engine::RectTransform::Of(Get("PlayerName"));
+        const Engine::Vector2 min = camera.WorldToScreen(name.WorldPoint(Engine::Anchor::BottomLeft)).Xy();
+        const Engine::Vector2 max = camera.WorldToScreen(name.WorldPoint(Engine::Anchor::TopRight)).Xy();
+        return Engine::Rect::Between(min, max);
+    }
+
+    /// How far the highest card under the player's name reaches into it, in pixels; below zero it stays clear.
+    float OverlapWithName() {
+        const Engine::Rect name = ScreenBoundsOfName();
+        float overlap = -1e9f;
+        for (const CardView* view : Resolve<MyPlayerView>().CardViews()) {
+            const Engine::Rect card = ScreenBoundsOf(*view);
+            if (card.Max().X < name.Min().X || card.Min().X > name.Max().X) continue;
+            overlap = std::max(overlap, card.Max().Y - name.Min().Y);
+        }
+        return overlap;
     }
 };
 
@@ -200,6 +235,7 @@ TEST_P(HandShapeTest, StaysCentredAndInsideTheWindowOnEveryShapeOfScreen) {
         EXPECT_LE(hand.Max().X, 0.98f * width);
         EXPECT_LE(hand.Max().Y, height);
         EXPECT_NEAR(hand.Center().X, width / 2.0f, 0.005f * width);
+        EXPECT_LT(OverlapWithName(), 0);
     }
 }
 

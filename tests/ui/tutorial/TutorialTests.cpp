@@ -196,6 +196,23 @@ TEST_F(TutorialTest, TheBuildNeitherWaitsForTheServerNorYieldsToATapBesideThePan
     EXPECT_EQ(Player().Coins, coins);
 }
 
+TEST_F(TutorialTest, TheBackKeyNeverEndsTheLessonOfTheMainScreen) {
+    SkipCardGame();
+    Walker.WalkTo(Step::Building);
+    std::vector<TutorialPrompt> pressedAt;
+    Walker.OnPrompt = [&](TutorialPrompt prompt) {
+        PressKey(Engine::Key::Escape);
+        StepSeconds(0.5);
+        ASSERT_FALSE(Host().HasQuit()) << Base::EnumName(prompt);
+        pressedAt.push_back(prompt);
+    };
+    Walker.WalkToEnd();
+    ExpectOnlineGame();
+    EXPECT_THAT(pressedAt, testing::Contains(TutorialPrompt::Hand));
+    EXPECT_THAT(pressedAt, testing::Contains(TutorialPrompt::BlinkingOption));
+    EXPECT_EQ(Player().Stars(), 1);
+}
+
 TEST_F(TutorialTest, AReplayHasNeitherQuestionNorSecondHalf) {
     StartAsReturningPlayer();
     const auto& steps = Record<TutorialStepSignal>();

@@ -1,6 +1,7 @@
 #include "ui/table/hand/PlayerRadiallyPlacedListWidthAdapter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/host/Host.h"
@@ -16,6 +17,8 @@ namespace {
 
 /// Less than this is not worth moving the cards for.
 constexpr float PixelTolerance = 0.5f;
+/// What is left free between the cards and a label above them, as a share of the screen's height.
+constexpr float CeilingGap = 0.006f;
 
 /// Left and right of where the cards will rest, in pixels.
 struct Span {
@@ -29,18 +32,29 @@ struct Span {
     }
 };
 
+std::array<Engine::Vector2, 4> CornersOnScreen(const Engine::Camera& camera, const CardView& view);
+
 Span SpanOnScreen(const Engine::Camera& camera, const CardViewList& views) {
     Span span;
     for (const CardView* view : views) {
-        const Cards::Location& location = view->LocationInfo.Location();
-        const Engine::Bounds box = view->Object().GetComponent<Engine::BoxCollider>().Box();
-        for (const float x : {box.Min().X, box.Max().X}) {
-            for (const float y : {box.Min().Y, box.Max().Y}) {
-                span.Include(camera.WorldToScreen(location.Position + location.Rotation * Engine::Vector3{x, y, 0}).X);
-            }
-        }
+        for (const Engine::Vector2 corner : CornersOnScreen(camera, *view)) span.Include(corner.X);
     }
     return span;
+}
+
+/// The corners of a card where it will rest, in pixels.
+std::array<Engine::Vector2, 4> CornersOnScreen(const Engine::Camera& camera, const CardView& view) {
+    const Cards::Location& location = view.LocationInfo.Location();
+    const Engine::Bounds box = view.Object().GetComponent<Engine::BoxCollider>().Box();
+    std::array<Engine::Vector2, 4> corners;
+    int index = 0;
+    for (const float x : {box.Min().X, box.Max().X}) {
+        for (const float y : {box.Min().Y, box.Max().Y}) {
+            corners[index++] =
+                camera.WorldToScreen(location.Position + location.Rotation * Engine::Vector3{x, y, 0}).Xy();
+        }
+    }
+    return corners;
 }
 
 }  // namespace
@@ -61,6 +75,9 @@ void PlayerRadiallyPlacedListWidthAdapter::OnStart() {
 void PlayerRadiallyPlacedListWidthAdapter::OnUpdate() {
     Adapt();
     Fit();
+    const Engine::Camera* camera = Engine::Camera::FindMain();
+    const CardViewList views = _playerView.CardViews();
+    if (camera && !views.empty() && _ceiling) KeepUnderCeiling(*camera, views);
 }
 
 void PlayerRadiallyPlacedListWidthAdapter::Adapt() {
@@ -109,6 +126,37 @@ void PlayerRadiallyPlacedListWidthAdapter::Fit() {
     if (!turns && std::abs(pixelsPerUnit) < 1e-3f) return;
     placer.Angle = angle;
     placer.Position -= across * (offCentre / pixelsPerUnit);
+    _playerView.RadiallyPlacedList.Refresh();
+}
+
+void PlayerRadiallyPlacedListWidthAdapter::KeepUnderCeiling(const Engine::Camera& camera, const CardViewList& views) {
+    // The screen's y runs upwards.
+    Span labelX;
+    float labelBottom = INFINITY;
+    for (const Engine::Anchor corner : {Engine::Anchor::BottomLeft, Engine::Anchor::BottomRight}) {
+        const Engine::Vector2 point = camera.WorldToScreen(_ceiling->WorldPoint(corner)).Xy();
+        labelX.Include(point.X);
+        labelBottom = std::min(labelBottom, point.Y);
+    }
+    float top = -INFINITY;
+    for (const CardView* view : views) {
+        const std::array<Engine::Vector2, 4> corners = CornersOnScreen(camera, *view);
+        Span x;
+        for (const Engine::Vector2 corner : corners) x.Include(corner.X);
+        if (x.Right < labelX.Left || x.Left > labelX.Right) continue;
+        for (const Engine::Vector2 corner : corners) top = std::max(top, corner.Y);
+    }
+
+    auto& placer = _playerView.RadialPlacer();
+    const Engine::Vector3 up = placer.Rotation * Engine::Vector3::Up;
+    const float pixelsPerUnit = camera.WorldToScreen(placer.Position + up).Y - camera.WorldToScreen(placer.Position).Y;
+    if (std::abs(pixelsPerUnit) < 1e-3f) return;
+    // Under nothing, or well under the label, the fan goes back to where it was set.
+    const float sunk = Engine::Dot(Transform().Position() - placer.Position, up) * pixelsPerUnit;
+    const float ceiling = labelBottom - CeilingGap * Engine::Host::Current().Screen().Size().Y;
+    const float rise = std::isfinite(top) ? std::min(ceiling - top, sunk) : sunk;
+    if (std::abs(rise) <= PixelTolerance) return;
+    placer.Position += up * (rise / pixelsPerUnit);
     _playerView.RadiallyPlacedList.Refresh();
 }
 

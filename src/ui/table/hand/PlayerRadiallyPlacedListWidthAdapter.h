@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/table/Forward.h"
+#include "ui/table/cards/CardViewsData.h"
 
 namespace Skerrow::Game::Views::Players {
 
@@ -15,6 +18,8 @@ public:
 
     /// Shows at the next update.
     void SetReferenceRatio(float ratio);
+    /// The cards that stand below this label on the screen stay below it: the fan sinks as far as they need.
+    void KeepBelow(const Engine::RectTransform& label) { _ceiling = label; }
 
 private:
     void OnStart() override;
@@ -22,10 +27,13 @@ private:
     void Adapt();
     /// Measures where the cards are going on the screen, and moves the fan or closes it up if they need it.
     void Fit();
+    /// Sinks the fan as far as its cards under the label need, and lifts it again, no higher than where it was set.
+    void KeepUnderCeiling(const Engine::Camera& camera, const CardViewList& views);
 
     MyPlayerView& _playerView;
     float _referenceRatio;
     float _edgeMargin;
+    Engine::Handle<const Engine::RectTransform> _ceiling;
     float _defaultAngle = 0;
     float _adaptRatio = 0;
 };
