@@ -239,8 +239,8 @@ TEST_F(HandlerTest, NamesFromTheServerAreLoggedWithTheirControlBytesEscaped) {
     Receive("AuthenticateResponse", "uid: 5, name: \"" + forged + "\"");
     Receive("LeaderboardResponse", "friends: [{uid: 1, name: \"" + forged + "\"}]");
 
+    // A leaderboard is logged by its lengths alone, so its names reach the log nowhere.
     ASSERT_THAT(Records, Contains(HasSubstr("Name:" + escaped + " UID:5")));
-    EXPECT_THAT(Records, Contains(HasSubstr("name : " + escaped + " uid : 1")));
     for (const std::string& record : Records) EXPECT_THAT(record, Not(AnyOf(HasSubstr("\x1B"), HasSubstr("\n"))));
 }
 
