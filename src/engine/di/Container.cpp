@@ -37,8 +37,17 @@ private:
     throw BindingException(Base::Format("{0} {1}: {2}", type->Name, problem, Base::Join(" -> ", names)));
 }
 
+bool Exists(const BindingRow& row) {
+    return !row.Existence || row.Existence->IsAlive();
+}
+
+/// The object, if it has been made and is still there.
+void* Present(const BindingRow& row) {
+    return Exists(row) ? row.Object : nullptr;
+}
+
 void InitializeOnce(BindingRow& row) {
-    if (row.Object && row.Initialize && !std::exchange(row.Initialized, true)) row.Initialize(row.Object);
+    if (Present(row) && row.Initialize && !std::exchange(row.Initialized, true)) row.Initialize(row.Object);
 }
 
 }  // namespace
@@ -86,7 +95,7 @@ void Container::Initialize() {
 
 void Container::Tick() {
     ForEachRow([](Container& container, BindingRow& row) {
-        if (container._running && row.Object && row.Tick) row.Tick(row.Object);
+        if (container._running && Present(row) && row.Tick) row.Tick(row.Object);
     });
 }
 
@@ -95,7 +104,7 @@ void Container::Dispose() {
     _running = false;
     _subscriptions.clear();
     ForEachRow([](Container&, BindingRow& row) {
-        if (row.Object && row.Dispose) row.Dispose(row.Object);
+        if (Present(row) && row.Dispose) row.Dispose(row.Object);
     });
 }
 
@@ -109,21 +118,37 @@ void Container::AddHandler(Base::TypeId signal, std::function<void(const void*)>
     _waitingHandlers.push_back({signal, std::move(call)});
 }
 
-void* Container::Resolve(Base::TypeId contract, Base::TypeId consumer) {
-    void* object = TryResolve(contract, consumer);
-    if (!object) Refuse("is not bound", contract, consumer);
-    return object;
-}
-
-void* Container::TryResolve(Base::TypeId contract, Base::TypeId consumer) {
+Container::Found Container::Find(Base::TypeId contract, Base::TypeId consumer) {
     for (std::size_t i = _rows.size(); i-- > 0;) {
         BindingRow& row = *_rows[i];
         if (row.OnlyConsumer && row.OnlyConsumer != consumer) continue;
         for (const auto [type, convert] : row.Contracts) {
-            if (type == contract) return convert(ObjectOf(row));
+            if (type == contract) return {this, &row, convert};
         }
     }
-    return _parent ? _parent->TryResolve(contract, consumer) : nullptr;
+    return _parent ? _parent->Find(contract, consumer) : Found{};
+}
+
+void* Container::Resolve(Base::TypeId contract, Base::TypeId consumer) {
+    const Found found = Find(contract, consumer);
+    if (!found.Row) Refuse("is not bound", contract, consumer);
+    if (!Exists(*found.Row)) Refuse("is destroyed", contract, consumer);
+    return found.Convert(found.Owner->ObjectOf(*found.Row));
+}
+
+void* Container::TryResolve(Base::TypeId contract, Base::TypeId consumer) {
+    const Found found = Find(contract, consumer);
+    if (!found.Row || !Exists(*found.Row)) return nullptr;
+    return found.Convert(found.Owner->ObjectOf(*found.Row));
+}
+
+void* Container::Reach(Base::TypeId contract) {
+    const Found found = Find(contract, nullptr);
+    if (!found.Row) Refuse("is not bound", contract);
+    if (!Exists(*found.Row)) return nullptr;
+    void* object = found.Owner->ObjectOf(*found.Row);
+    if (found.Row->InPool && found.Row->InPool(object)) return nullptr;
+    return found.Convert(object);
 }
 
 void* Container::ObjectOf(BindingRow& row) {

@@ -3,11 +3,13 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "base/Exception.h"
+#include "base/Owner.h"
 #include "base/Subscription.h"
 #include "base/TypeName.h"
 #include "engine/scene/Handle.h"
@@ -17,7 +19,7 @@ namespace Engine {
 class Component;
 class Container;
 
-/// A binding is missing or circular. The message names the chain of types that led to it.
+/// A binding is missing or circular, or its object is destroyed. The message names the chain of types that led to it.
 struct BindingException : Base::Exception {
     using Exception::Exception;
 };
@@ -28,6 +30,12 @@ namespace Detail {
 bool IsInPool(const Component& component);
 
 using Role = void (*)(void* object);
+
+/// Anything that handles can refer to.
+template <class T>
+concept Existing = requires(const T& object) {
+    { object.Existence() } -> std::same_as<Base::Lifetime>;
+};
 
 /// One row of an installer. Objects are passed around as `void*`, always pointing at the bound class itself.
 struct BindingRow {
@@ -40,7 +48,9 @@ struct BindingRow {
     std::vector<Contract> Contracts;
     Base::TypeId OnlyConsumer = nullptr;
     std::function<void*(Container&)> Make;
-    Role Destroy = nullptr;  // Null when the object is someone else's.
+    Role Destroy = nullptr;                   // Null when the object is someone else's.
+    std::optional<Base::Lifetime> Existence;  // Of an object of someone else's that can end before the container.
+    bool (*InPool)(void* object) = nullptr;   // Of a component of someone else's.
     Role Initialize = nullptr;
     Role Tick = nullptr;
     Role Dispose = nullptr;
@@ -145,10 +155,17 @@ public:
         return Add<Concrete>(make, &Delete<Concrete>).template As<Contract>();
     }
 
-    /// An object that someone else owns.
+    /// An object that someone else owns. A component, or anything else that handles can refer to, is refused once it
+    /// is destroyed, and routes pass a component by while it waits in a pool.
     template <class T>
     Binding<T> Bind(T& given) {
-        return Add<T>([&given](Container&) -> void* { return &given; }, nullptr).template As<T>();
+        auto make = [&given](Container&) -> void* { return &given; };
+        Detail::BindingRow& row = AddRow(Base::TypeIdOf<T>(), make, nullptr);
+        if constexpr (Detail::Existing<T>) row.Existence = given.Existence();
+        if constexpr (std::is_base_of_v<Component, T>) {
+            row.InPool = [](void* object) { return Detail::IsInPool(*static_cast<T*>(object)); };
+        }
+        return Binding<T>(*this, row).template As<T>();
     }
 
     /// A value that the container keeps.
@@ -178,12 +195,13 @@ public:
     }
     void Unbind(Base::TypeId contract);
 
+    /// Throws when the contract is not bound, or its object is destroyed.
     template <class Contract>
     Contract& Resolve() {
         return *static_cast<Contract*>(Resolve(Base::TypeIdOf<Contract>(), nullptr));
     }
 
-    /// Null if the contract is not bound.
+    /// Null if the contract is not bound, or its object is destroyed.
     template <class Contract>
     Contract* TryResolve() {
         return static_cast<Contract*>(TryResolve(Base::TypeIdOf<Contract>(), nullptr));
@@ -202,12 +220,16 @@ public:
     }
 
     /// Routes a signal to a method, which takes the signal or nothing, of the object bound as `Contract`: by default
-    /// the method's own class. The object is looked up, and made if need be, when the signal fires.
+    /// the method's own class. The object is looked up, and made if need be, when the signal fires. A bound object of
+    /// someone else's is skipped as a given one is.
     template <class Signal, class Contract = void, class Method, class Class>
     void On(Method Class::*method) {
         using Target = std::conditional_t<std::is_void_v<Contract>, Class, Contract>;
-        AddHandler(Base::TypeIdOf<Signal>(),
-                   [this, method](const void* signal) { Deliver<Signal>(Resolve<Target>(), method, signal); });
+        AddHandler(Base::TypeIdOf<Signal>(), [this, method](const void* signal) {
+            if (void* target = Reach(Base::TypeIdOf<Target>())) {
+                Deliver<Signal>(*static_cast<Target*>(target), method, signal);
+            }
+        });
     }
 
     /// Routes a signal to a method of a given object. A component, or anything else that handles can refer to, is
@@ -323,8 +345,20 @@ private:
 
     Detail::BindingRow& AddRow(Base::TypeId type, std::function<void*(Container&)> make, Detail::Role destroy);
     void AddHandler(Base::TypeId signal, std::function<void(const void*)> call);
+
+    /// The binding that holds for a contract, in the container that has it.
+    struct Found {
+        Container* Owner = nullptr;
+        Detail::BindingRow* Row = nullptr;
+        void* (*Convert)(void* object) = nullptr;
+    };
+
+    /// Row is null when the contract is not bound.
+    Found Find(Base::TypeId contract, Base::TypeId consumer);
     void* Resolve(Base::TypeId contract, Base::TypeId consumer);
     void* TryResolve(Base::TypeId contract, Base::TypeId consumer);
+    /// The target of a route: null when it is destroyed or waits in a pool.
+    void* Reach(Base::TypeId contract);
     void* ObjectOf(Detail::BindingRow& row);
     void ForEachRow(void (*visit)(Container&, Detail::BindingRow&));
 

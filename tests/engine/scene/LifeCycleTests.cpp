@@ -184,6 +184,23 @@ private:
     Journal& _journal;
 };
 
+struct Pingable {
+    virtual ~Pingable() = default;
+    virtual void OnPing() = 0;
+};
+
+/// A component reached through an interface that it implements.
+class PingableListener : public Listener, public Pingable {
+public:
+    using Listener::Listener;
+    void OnPing() override { Listener::OnPing(); }
+};
+
+class PooledListener : public Listener {
+public:
+    using Listener::Listener;
+};
+
 class Needy : public Component {
 public:
     void Initialize(Journal&, Unbound&) {}
@@ -240,6 +257,54 @@ TEST_F(LifeCycleTest, ARouteSkipsADestroyedComponentAndOneWaitingInItsPool) {
     // The memory of the destroyed one is gone by now, which the address sanitizer would see.
     bus.Fire<Ping>();
     EXPECT_THAT(Take(), ElementsAre("hidden ping"));
+}
+
+TEST_F(LifeCycleTest, ARouteToAComponentBoundByReferenceSkipsItOnceDestroyedAndWhileInItsPool) {
+    SignalBus& bus = Project().Bind<SignalBus>().Resolve();
+    bus.Declare<Ping>();
+    Container* game = nullptr;
+    Listener* doomed = nullptr;
+    PingableListener* interfaced = nullptr;
+    PooledListener* pooled = nullptr;
+    std::unique_ptr<Pool<PooledListener>> pool;
+    LoadScene("Table", [&](Scene& scene) {
+        game = &scene.Container();
+        doomed = &scene.AddObject("doomed").AddComponent<Listener>(*this);
+        interfaced = &scene.AddObject("interfaced").AddComponent<PingableListener>(*this);
+        const Template build = [this](GameObject& object) {
+            object.SetName("pooled").AddComponent<PooledListener>(*this);
+        };
+        pool = std::make_unique<Pool<PooledListener>>(Factory<PooledListener>(scene, build), 1);
+        pooled = pool->IdleItems().front().Get();
+        game->Bind(*doomed);
+        game->Bind(*interfaced).As<Pingable>();
+        game->Bind(*pooled);
+        game->On<Ping>(&Listener::OnPing);
+        game->On<Ping, Pingable>(&Pingable::OnPing);
+        game->On<Ping, PooledListener>(&Listener::OnPing);
+    });
+    bus.Fire<Ping>();
+    EXPECT_THAT(Take(), ElementsAre("doomed ping", "interfaced ping")) << "the pooled one waits in its pool";
+
+    ASSERT_EQ(&pool->Spawn(), pooled);
+    bus.Fire<Ping>();
+    EXPECT_THAT(Take(), ElementsAre("doomed ping", "interfaced ping", "pooled ping"));
+    EXPECT_EQ(&game->Resolve<PooledListener>(), pooled);
+
+    pool->Despawn(*pooled);
+    doomed->Object().Destroy();
+    interfaced->Object().Destroy();
+    StepFrame();
+    // The memory of the destroyed ones is gone by now, which the address sanitizer would see.
+    bus.Fire<Ping>();
+    EXPECT_THAT(Take(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    // Asked for directly, a destroyed one is refused by name, and one that may be missing reads as missing.
+    EXPECT_THAT([&] { game->Resolve<Listener>(); },
+                testing::ThrowsMessage<BindingException>(HasSubstr("Listener is destroyed")));
+    EXPECT_EQ(game->TryResolve<Pingable>(), nullptr);
+    EXPECT_EQ(&game->Resolve<PooledListener>(), pooled) << "one in its pool is still there";
 }
 
 TEST_F(LifeCycleTest, AMissingBindingFailsTheLoadNamingTheObjectTheComponentAndTheType) {
