@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
+#include "engine/host/Host.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -14,29 +16,29 @@ namespace Testing {
 
 using Engine::Vector2;
 
-namespace {
+std::vector<Vector2> TapTargets() {
+    // A widget that has slid off the screen still answers a tap there, which no finger can give; nor does the
+    // loading screen, which covers the screen alone, stop it.
+    const Engine::Rect screen = Engine::Rect::Between({}, Engine::Host::Current().Screen().Size());
+    const auto reachable = [&](const std::optional<Vector2>& point) { return point && screen.Contains(*point); };
 
-/// Where there is a widget that nothing covers, or something to click in the world. Blind taps would miss most.
-std::vector<Vector2> Targets() {
     std::vector<Vector2> points;
     for (const auto& scene : Engine::World::Current().Scenes()) {
         for (const Engine::Transform* root : scene->Roots()) {
             const Engine::GameObject& object = root->Object();
             for (const auto* widget : object.FindAllInChildren<Engine::Selectable>(Engine::Search::ActiveOnly)) {
                 const auto point = FindScreenPoint(widget->Object());
-                const Engine::Graphic* top = point ? Engine::UiInput::HitTest(*point) : nullptr;
+                const Engine::Graphic* top = reachable(point) ? Engine::UiInput::HitTest(*point) : nullptr;
                 if (top && top->Object().FindInParents<Engine::Selectable>() == widget) points.push_back(*point);
             }
             for (const auto* thing : object.FindAllInChildren<Engine::BoxCollider>(Engine::Search::ActiveOnly)) {
                 const auto point = FindScreenPoint(thing->Object());
-                if (point && !Engine::UiInput::HitTest(*point)) points.push_back(*point);
+                if (reachable(point) && !Engine::UiInput::HitTest(*point)) points.push_back(*point);
             }
         }
     }
     return points;
 }
-
-}  // namespace
 
 void Monkey::Play(int frames) {
     const auto next = std::exchange(_game.BeforeFrame, {});
@@ -70,7 +72,7 @@ void Monkey::Act() {
 }
 
 void Monkey::TapSomething() {
-    const std::vector<Vector2> targets = Targets();
+    const std::vector<Vector2> targets = TapTargets();
     _game.TapAt(targets.empty() ? AnyPoint() : _dice.Pick(targets));
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "e2e/WholeGame.h"
 #include "localserver/Dice.h"
 
 namespace Testing {
+
+/// Where a tap on the screen reaches a widget that nothing covers, or something to click in the world; the monkey's
+/// blind taps would miss most.
+std::vector<Engine::Vector2> TapTargets();
 
 /// Taps, drags, types and presses the back key without sense, but the same way for the same seed.
 class Monkey {

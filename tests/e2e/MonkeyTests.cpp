@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "e2e/Monkey.h"
+#include "engine/host/Host.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiInput.h"
 #include "game/model/app/TutorialData.h"
 #include "support/game/TutorialWalker.h"
 
@@ -105,6 +108,24 @@ TEST_P(MonkeyTest, AtTheTable) {
     StartAsReturningPlayer();
     StartBotGame();
     RunAndRecover();
+}
+
+struct TapTargetsTest : WholeGame {};
+
+// A play button that has slid below the screen once let the monkey look for an opponent from under the loading screen
+// of the tutorial, whose card game the server's table then overran.
+TEST_F(TapTargetsTest, LieOnTheScreenThoughAWidgetBelowItStillAnswers) {
+    StartAsReturningPlayer();
+    Tap("MapButton");
+    StepSeconds(1);
+    const Engine::Rect screen = Engine::Rect::Between({}, Engine::Host::Current().Screen().Size());
+    const Engine::Vector2 play = ScreenPointOf(Get("PlayButton"));
+    ASSERT_FALSE(screen.Contains(play));
+    ASSERT_TRUE(Engine::UiInput::HitTest(play));
+
+    const std::vector<Engine::Vector2> targets = TapTargets();
+    EXPECT_FALSE(targets.empty());
+    for (const Engine::Vector2 point : targets) EXPECT_TRUE(screen.Contains(point)) << point.X << ", " << point.Y;
 }
 
 }  // namespace
