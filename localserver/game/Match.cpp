@@ -76,7 +76,11 @@ void Match::End() {
 
 Reply::Offset<Wire::PlayerGameState> Match::WriteState(Reply& reply, PlayerId id) const {
     const int seat = SeatOf(id);
-    const Duration timeLeft = std::clamp(std::chrono::floor<Duration>(_deadline - Uptime()), 0ms, TurnTime);
+    // A client that resumes the first turn skips the deal and adds its time to the clock itself, so that time is
+    // left out here, even where it makes the time left negative.
+    const Duration skipped = _table.TurnId() == 1 ? DealTime : 0s;
+    const Duration timeLeft =
+        std::clamp(std::chrono::floor<Duration>(_deadline - Uptime()), 0ms, TurnTime + skipped) - skipped;
     return Wire::CreatePlayerGameStateDirect(reply, &_table.Hand(seat), WriteMeter(reply, _seats[seat]),
                                              OpponentName(seat), WriteTurn(reply, timeLeft));
 }

@@ -157,6 +157,23 @@ TEST_F(Matches, ADroppedPlayerResumesOrFindsTheRewardWaiting) {
     EXPECT_EQ(login.force_claim()->type(), Wire::ForceType::WinnerBonus);
 }
 
+// The client adds the deal's time to the first turn when it resumes it, so it must not be counted in twice.
+TEST_F(Matches, AResumedFirstTurnLeavesTheDealsTimeToTheClient) {
+    SeatBoth();
+    for (const auto& [wait, timeLeft] : {std::pair{3s, 12'000}, {8s, 4'000}, {7s, -3'000}}) {
+        Leave(ann);
+        Advance(wait);
+        const Wire::PlayerGameState& state = *Reconnect(ann).player_game_state();
+        EXPECT_EQ(state.turn_info()->turn_id(), 1);
+        EXPECT_EQ(state.turn_info()->time(), timeLeft) << "after " << wait.count() << " s more";
+        ann->Drain();
+    }
+    Advance(2s - 1ms);
+    EXPECT_THAT(ann->Drain(), IsEmpty());
+    Advance(1ms);
+    EXPECT_TRUE(ann->Expect<Wire::PassResponse>().auto_pass());
+}
+
 TEST_F(Matches, ABotTakesTheSeatOfOneWhoWaitsAloneAndLetsTheAnimationsFinish) {
     ann->Send(Ask::CreateJoinMatchMakingRequest);
     ann->Send(Ask::CreateLeaveMatchMakingRequest);

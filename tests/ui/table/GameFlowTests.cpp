@@ -224,6 +224,18 @@ TEST_F(GameFlowTest, ASocketDroppedDuringTheDealResumes) {
     ExpectTheTableAsTheServerHasIt();
 }
 
+TEST_F(GameFlowTest, AResumedFirstTurnRunsOutWithTheServersClock) {
+    Deal(Opener::Me);
+    Script().TurnsTimeOut = true;
+    StepSeconds(4);
+    DropAndResume();
+    std::optional<Base::TimeSpan> leftAtThePass;
+    const Base::Subscription listening =
+        Game().OnMove.Subscribe([&] { leftAtThePass = Resolve<TimerData>().TimeoutTime; });
+    WaitUntil([&] { return leftAtThePass.has_value(); }, 15);
+    EXPECT_NEAR(leftAtThePass->TotalSeconds(), 0, 0.2) << "the client's clock must not outlast the server's";
+}
+
 TEST_F(GameFlowTest, ASocketDroppedDuringARevealResumes) {
     Deal(Opener::Bot);
     BotPlays(Move::Throw({104, 204}, 4));
