@@ -1,6 +1,7 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <wire/Request_generated.h>
 
 #include "game/model/app/ConnectionData.h"
 #include "game/model/app/DeploymentSettings.h"
@@ -17,6 +18,7 @@
 #include "game/model/signals/IslandSignals.h"
 #include "game/model/signals/TutorialSignals.h"
 #include "game/model/user/MyUserData.h"
+#include "localserver/content/Economy.h"
 #include "support/game/TutorialWalker.h"
 #include "ui/meta/building/BuildPanel.h"
 #include "ui/meta/building/IslandSignsManager.h"
@@ -34,6 +36,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Testing::TutorialPrompt;
 using Step = TutorialStep;
+using Network::Socket::Request::RequestDataType;
 
 struct TutorialTest : testing::Test, Testing::GameFixture {
     TutorialState State() { return Resolve<TutorialData>().State(); }
@@ -422,6 +425,19 @@ TEST_F(TutorialTest, ANewLoginShowsNoSignButTheOneThatTheLessonPointsAt) {
     Walker.WalkToEnd();
     ExpectOnlineGame();
     EXPECT_EQ(Player().Stars(), 1);
+}
+
+TEST_F(TutorialTest, ABuildLostWithTheConnectionIsLeftForAfterTheLesson) {
+    SkipCardGame();
+    Script().SocketFailures.push_back({.RequestCode = static_cast<int>(RequestDataType::BuyDecorRequest)});
+    Walker.WalkUntil([&] { return FindText("A REWARD FOR YOU,\nLET'S TRY IT!") && Walker.Prompt(); });
+    Reconnect();
+    EXPECT_EQ(Resolve<MyUserData>().Coins, LocalServer::Economy::DecorPrice(0, 0));
+    EXPECT_THAT(SlotsWithSigns(), IsEmpty());
+
+    Walker.WalkToEnd();
+    ExpectOnlineGame();
+    EXPECT_EQ(Player().Stars(), 0);
 }
 
 TEST_F(TutorialTest, APanelOpenedOutsideTheBuildingLessonLeavesTheHandWhereItIs) {
