@@ -141,6 +141,32 @@ TEST_F(BuildingTest, AnAttackWhileTheConnectionIsDownShowsAfterTheReconnect) {
     EXPECT_FALSE(Burns(1 - hit) || HasSign(1 - hit));
 }
 
+TEST_F(BuildingTest, HiddenSignsStayHiddenWhenAFlowEndsOrTheIslandsAreSpawnedAgain) {
+    StartOnIsland(0);
+    const auto shownSigns = [&] {
+        int shown = 0;
+        for (int slot = 0; slot < CurrentView().DecorAmount(); ++slot) shown += HasSign(slot) ? 1 : 0;
+        return shown;
+    };
+    ASSERT_EQ(shownSigns(), 3);
+    auto& signs = Resolve<IslandSignsManager>();
+
+    OpenBuildPanel(0);
+    Tap("BuildPanel/Skin1");
+    signs.SetBuildSignsState(false);
+    TapAt({20, Host().Screen().Height * 0.3f});
+    StepSeconds(1);
+    EXPECT_FALSE(Find("BuildPanel"));
+    EXPECT_EQ(shownSigns(), 0);
+
+    Reconnect();
+    EXPECT_TRUE(SignOn(0) && SignOn(2));
+    EXPECT_EQ(shownSigns(), 0);
+
+    signs.SetBuildSignsState(true);
+    EXPECT_EQ(shownSigns(), 3);
+}
+
 }  // namespace
 
 }  // namespace Skerrow::Game::Views

@@ -1,9 +1,11 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <wire/Request_generated.h>
 
 #include "game/model/app/ConnectionData.h"
 #include "game/model/app/DeploymentSettings.h"
+#include "game/model/app/LoadingData.h"
 #include "game/model/app/TutorialData.h"
 #include "game/model/cards/SkerrowBoard.h"
 #include "game/model/challenges/ChallengeManager.h"
@@ -13,10 +15,13 @@
 #include "game/model/players/Opponent.h"
 #include "game/model/signals/FriendSignals.h"
 #include "game/model/signals/GameSignals.h"
+#include "game/model/signals/IslandSignals.h"
 #include "game/model/signals/TutorialSignals.h"
 #include "game/model/user/MyUserData.h"
+#include "localserver/content/Economy.h"
 #include "support/game/TutorialWalker.h"
 #include "ui/meta/building/BuildPanel.h"
+#include "ui/meta/building/IslandSignsManager.h"
 #include "ui/table/cards/CardView.h"
 #include "ui/table/cards/CardViewsData.h"
 #include "ui/table/cards/WastePace.h"
@@ -31,6 +36,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Testing::TutorialPrompt;
 using Step = TutorialStep;
+using Network::Socket::Request::RequestDataType;
 
 struct TutorialTest : testing::Test, Testing::GameFixture {
     TutorialState State() { return Resolve<TutorialData>().State(); }
@@ -73,6 +79,24 @@ struct TutorialTest : testing::Test, Testing::GameFixture {
         std::vector<Step> steps;
         for (const TutorialStepSignal& signal : signals) steps.push_back(signal.NewStep);
         return steps;
+    }
+
+    /// Of the island on which the lesson is held.
+    std::vector<int> SlotsWithSigns() {
+        const IslandPtr island = Resolve<MyUserData>().CurrentIsland();
+        std::vector<int> slots;
+        for (int slot = 0; island && island->HasSlot(slot); ++slot) {
+            const auto* sign = Resolve<Views::IslandSignsManager>().GetBuildSign(island, slot);
+            if (sign && sign->Object().IsActiveInHierarchy()) slots.push_back(slot);
+        }
+        return slots;
+    }
+
+    void Reconnect() {
+        const IslandPtr before = Resolve<MyUserData>().CurrentIsland();
+        Server().Drop(PlayerId());
+        WaitUntil([&] { return Resolve<MyUserData>().CurrentIsland() != before; });
+        WaitUntil([&] { return Resolve<LoadingData>().State() == LoadingState::NotLoading; });
     }
 
     Testing::TutorialWalker Walker{*this};
@@ -376,6 +400,59 @@ TEST_F(TutorialTest, StartPressedBeforeTheLessonPointsAtItEndsTheLessonAtARealTa
     Tap("PlayButton");
     ExpectOnlineGame();
     EXPECT_THAT(Steps(steps), ElementsAre(Step::Building, Step::Attack, Step::PlayButton, Step::End));
+}
+
+TEST_F(TutorialTest, ANewLoginShowsNoSignButTheOneThatTheLessonPointsAt) {
+    SkipCardGame();
+    Walker.WalkTo(Step::Building);
+    // While the island is being presented.
+    WaitUntil([&] {
+        const IslandPtr island = Resolve<MyUserData>().CurrentIsland();
+        return island && Resolve<Views::IslandSignsManager>().GetBuildSign(island, 0) &&
+               Resolve<LoadingData>().State() == LoadingState::NotLoading;
+    });
+    ASSERT_FALSE(Find("TutorialOverlay/PointingHand"));
+    Reconnect();
+    ASSERT_FALSE(Find("TutorialOverlay/PointingHand"));
+    EXPECT_THAT(SlotsWithSigns(), IsEmpty());
+
+    Walker.WalkUntil([&] { return Walker.Prompt() == TutorialPrompt::Hand; });
+    EXPECT_THAT(SlotsWithSigns(), ElementsAre(0));
+    Walker.WalkUntil([&] { return FindText("A REWARD FOR YOU,\nLET'S TRY IT!") && Walker.Prompt(); });
+    Reconnect();
+    EXPECT_THAT(SlotsWithSigns(), IsEmpty());
+
+    Walker.WalkToEnd();
+    ExpectOnlineGame();
+    EXPECT_EQ(Player().Stars(), 1);
+}
+
+TEST_F(TutorialTest, ABuildLostWithTheConnectionIsLeftForAfterTheLesson) {
+    SkipCardGame();
+    Script().SocketFailures.push_back({.RequestCode = static_cast<int>(RequestDataType::BuyDecorRequest)});
+    Walker.WalkUntil([&] { return FindText("A REWARD FOR YOU,\nLET'S TRY IT!") && Walker.Prompt(); });
+    Reconnect();
+    EXPECT_EQ(Resolve<MyUserData>().Coins, LocalServer::Economy::DecorPrice(0, 0));
+    EXPECT_THAT(SlotsWithSigns(), IsEmpty());
+
+    Walker.WalkToEnd();
+    ExpectOnlineGame();
+    EXPECT_EQ(Player().Stars(), 0);
+}
+
+TEST_F(TutorialTest, APanelOpenedOutsideTheBuildingLessonLeavesTheHandWhereItIs) {
+    SkipCardGame();
+    WalkToText("START TO EARN\nMORE REWARDS.");
+    Fire(StartConstructionFlowSignal{.Island = Resolve<MyUserData>().CurrentIsland(), .DecorIndex = 1});
+    StepSeconds(1);
+    Tap("BuildPanel/Skin1");
+    StepSeconds(0.5);
+    TapAt({20, Host().Screen().Height * 0.3f});
+    StepSeconds(1);
+    ASSERT_FALSE(Find("BuildPanel"));
+
+    Walker.WalkToEnd();
+    ExpectOnlineGame();
 }
 
 struct ImpatientTest : TutorialTest, testing::WithParamInterface<unsigned> {};

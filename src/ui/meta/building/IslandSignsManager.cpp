@@ -14,6 +14,7 @@ BuildSignView& IslandSignsManager::SpawnBuildSign(const IslandPtr& island, int d
     BuildSignView& sign = _buildSignPool.Spawn();
     _spawnedBuildSigns[{island, decorIndex}] = sign;
     sign.Bind(island, decorIndex);
+    sign.Object().SetActive(_signsShown);
     return sign;
 }
 
@@ -28,6 +29,7 @@ BuildSignView* IslandSignsManager::GetBuildSign(const IslandPtr& island, int dec
 }
 
 void IslandSignsManager::SetBuildSignsState(bool shown) {
+    _signsShown = shown;
     for (const auto& [slot, sign] : _spawnedBuildSigns) sign->Object().SetActive(shown);
 }
 
@@ -50,7 +52,8 @@ void IslandSignsManager::OnConstructionFlowStateChange(const ConstructionFlowSta
 
     const bool isTaken = (state == ConstructionFlowState::SelectionPending && flow.SkinSelection() > 0) ||
                          state == ConstructionFlowState::WaitingForConfirmation;
-    if (BuildSignView* sign = GetBuildSign(flow.Island, flow.DecorIndex)) sign->Object().SetActive(!isTaken);
+    if (BuildSignView* sign = GetBuildSign(flow.Island, flow.DecorIndex))
+        sign->Object().SetActive(_signsShown && !isTaken);
 }
 
 void IslandSignsManager::OnIslandViewsRespawn() {

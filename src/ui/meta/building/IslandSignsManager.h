@@ -18,7 +18,8 @@ public:
     void Despawn(const IslandPtr& island, int decorIndex);
     /// Null when the slot has none.
     BuildSignView* GetBuildSign(const IslandPtr& island, int decorIndex) const;
-    /// Shows or hides all the signs that there are now.
+    /// Shows or hides all the signs, those that there are now and those that come later, as when the islands are
+    /// spawned again after a new login or a flow on a slot ends.
     void SetBuildSignsState(bool shown);
 
     void OnIslandSpawn(const MainScreenIslandSpawnedSignal& signal);
@@ -29,6 +30,7 @@ private:
     BuildSignView::Pool& _buildSignPool;
     const IslandDefinitionData& _islandDefinitionData;
     std::map<IslandDecorIndexer, Engine::Handle<BuildSignView>> _spawnedBuildSigns;
+    bool _signsShown = true;
 };
 
 }  // namespace Skerrow::Game::Views

@@ -74,9 +74,10 @@ void MenuTutorialController::Dispose() {
 }
 
 void MenuTutorialController::OnConstructionFlowStateChange(const ConstructionFlowStateChangeSignal& signal) {
-    if (!_script.IsRunning()) return;
-
+    // Only the taught slot, and only during its lesson: later lessons have the hand point at what they ask for.
     ConstructionFlow& flow = *signal.ConstructionFlow;
+    if (!_script.IsRunning() || !_isTeachingBuild || flow.DecorIndex != TaughtSlot) return;
+
     if (flow.FlowState() == ConstructionFlowState::SelectionPending && flow.SkinSelection() > 0) {
         _buildProgress = BuildProgress::SkinChosen;
         PointAtConfirmButton();
@@ -130,7 +131,6 @@ Routine MenuTutorialController::LoadIsland() {
 Routine MenuTutorialController::PresentIsland() {
     Engine::GameObject& banner = _screen.Theme.IslandBanner().Object();
     _overlay.Dimmer.Dim(IslandView());
-    _screen.Signs.SetBuildSignsState(false);
     banner.SetActive(true).Transform().SetLocalScale(Engine::Vector3::Zero);
     co_await WaitSeconds(1);
 
@@ -146,6 +146,7 @@ Routine MenuTutorialController::TeachBuilding() {
     Views::BuildPanel& panel = _screen.BuildPanel;
     const Engine::Handle<Views::BuildSignView> sign = SignOf(TaughtSlot);
     _buildProgress = BuildProgress::None;
+    _isTeachingBuild = true;
     panel.OffClickDetector().SetEnabled(false);
 
     _screen.Signs.SetBuildSignsState(false);
@@ -170,6 +171,7 @@ Routine MenuTutorialController::TeachBuilding() {
     if (sign) sign->SetEnabled(true);
     panel.OffClickDetector().SetEnabled(true);
     _overlay.Hand.Hide();
+    _isTeachingBuild = false;
     co_await Engine::NextFrame();
 }
 
@@ -234,6 +236,8 @@ void MenuTutorialController::StripScreen() {
 
     Hide(_screen.Carousel.Object());
     _screen.Carousel.SetInputLock(true);
+    // Only the lesson shows a sign, even when a new login spawns the islands again.
+    _screen.Signs.SetBuildSignsState(false);
     Hide(_screen.Theme.IslandBanner().Object());
     Hide(_screen.Play.Object());
     for (Engine::GameObject* display : {&status.CoinDisplay(), &status.StarDisplay(), &status.DefenceDisplay()}) {

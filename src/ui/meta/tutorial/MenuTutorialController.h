@@ -91,6 +91,7 @@ private:
     Engine::SignalBus& _signalBus;
     std::vector<Engine::Handle<Engine::GameObject>> _hidden;
     BuildProgress _buildProgress = BuildProgress::None;
+    bool _isTeachingBuild = false;
     Engine::RoutineHandle _script;
 };
 
