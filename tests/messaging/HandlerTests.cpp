@@ -207,6 +207,26 @@ TEST_F(HandlerTest, TheNextIslandStartsBareAndThereIsNoneAfterTheLastTheme) {
     EXPECT_EQ(reward->Entries.size(), 2u);
 }
 
+TEST_F(HandlerTest, ALoginLeavesTheRewardsAsTheServerHasThemAndAClaimConfirmsItsOldest) {
+    RewardsData& rewards = Rig.Get<RewardsData>();
+    for (const auto type : {PendingRewardType::GameEnd, PendingRewardType::Attack, PendingRewardType::Raid}) {
+        rewards.AddReward(std::make_shared<PendingReward>(type, true));
+    }
+    const PendingRewardPtr raid = rewards.TryGetReward(PendingRewardType::Raid);
+    Watch<RewardClaimConfirmedSignal>([](auto& signal) { return Base::ToString(signal.PendingReward->Type); });
+
+    Receive("AuthenticateResponse", "force_claim: {type: Raid, reward: [{type: Coin, amount: 5}]}");
+    EXPECT_FALSE(rewards.HasReward(PendingRewardType::Attack)) << "paid out by the server";
+    EXPECT_EQ(rewards.TryGetReward(PendingRewardType::Raid), raid);
+    Receive("ClaimRewardResponse", "");
+    EXPECT_THAT(Fired, ElementsAre("Raid")) << "a loss was never the server's";
+
+    Receive("AuthenticateResponse", "force_claim: {type: Attack, reward: [{type: Coin, amount: 5}]}");
+    EXPECT_FALSE(rewards.HasReward(PendingRewardType::Raid));
+    EXPECT_TRUE(rewards.HasReward(PendingRewardType::Attack));
+    EXPECT_TRUE(rewards.HasReward(PendingRewardType::GameEnd));
+}
+
 TEST_F(HandlerTest, TheGiftReportsTheRewardThatWasWaitingAndAnAdPaysOnlyStarts) {
     Receive("AuthenticateResponse", "user: {start: 2}, merrins_gift: {next_reward: {amount: 50}}");
     Watch<MerrinsGiftClaimResponseSignal>([](auto& signal) { return Base::ToString(signal.ClaimedReward.Amount); });

@@ -173,14 +173,58 @@ TEST_F(Rewards, OneBundleOfAKindIsHeldUntilItsClaimIsConfirmed) {
     EXPECT_THAT(Take(), ElementsAre("gain Attack", "claim Attack", "gain Attack"));
 }
 
-TEST_F(Rewards, ANewBundleTakesThePlaceFreedLast) {
+TEST_F(Rewards, BundlesWaitInTheOrderOfTheirComingAsOnTheServer) {
     for (const auto type : {Raid, GameEnd, Attack}) Add(type);
     for (const auto type : {Raid, GameEnd, GameEnd}) Confirm(type);
     for (const auto type : {Revenge, ThemeReward, WinnerBonus}) Add(type);
 
     std::vector<PendingRewardType> order;
     while (const PendingRewardPtr first = rewards.GetFirstReward()) Confirm(order.emplace_back(first->Type));
-    EXPECT_THAT(order, ElementsAre(ThemeReward, Revenge, Attack, WinnerBonus));
+    EXPECT_THAT(order, ElementsAre(Attack, Revenge, ThemeReward, WinnerBonus));
+}
+
+TEST_F(Rewards, AClaimForAYoungerBundleIsAskedAgainOnceTheServerHasPaidTheOlderOne) {
+    for (const auto type : {GameEnd, Attack, ThemeReward, Raid}) Add(type);
+    Take();
+    // As the server answers a claim: with the oldest reward that it holds, which a loss never is.
+    const auto answer = [this] { Confirm(rewards.GetFirstServerReward()->Type); };
+
+    rewards.ClaimReward(ThemeReward);
+    answer();
+    EXPECT_THAT(Take(), ElementsAre("claim ThemeReward", "claim ThemeReward"));
+    answer();
+    EXPECT_THAT(Take(), IsEmpty());
+    EXPECT_FALSE(rewards.HasReward(ThemeReward));
+
+    // Pressed twice before the first answer: the second claim is still on its way, and fetches it.
+    Add(Attack);
+    rewards.ClaimReward(Attack);
+    rewards.ClaimReward(Attack);
+    answer();
+    answer();
+    EXPECT_THAT(Take(), ElementsAre("gain Attack", "claim Attack", "claim Attack"));
+    EXPECT_FALSE(rewards.HasReward(Raid));
+    EXPECT_FALSE(rewards.HasReward(Attack));
+    EXPECT_TRUE(rewards.HasReward(GameEnd));
+}
+
+TEST_F(Rewards, ALoginKeepsTheRewardThatTheServerStillHoldsAndALoss) {
+    for (const auto type : {GameEnd, Attack, Raid, ThemeReward}) Add(type);
+    const PendingRewardPtr raid = rewards.TryGetReward(Raid);
+    rewards.ClaimReward(ThemeReward);
+    Take();
+
+    rewards.KeepOnlyServerReward(Raid);
+    EXPECT_EQ(rewards.GetFirstServerReward(), raid);
+    EXPECT_FALSE(rewards.HasReward(Attack));
+    EXPECT_FALSE(rewards.HasReward(ThemeReward));
+    Confirm(Raid);
+    EXPECT_THAT(Take(), IsEmpty()) << "the claim asked for before the login is not asked again";
+
+    Add(Attack);
+    rewards.KeepOnlyServerReward(std::nullopt);
+    EXPECT_FALSE(rewards.GetFirstServerReward());
+    EXPECT_TRUE(rewards.HasReward(GameEnd));
 }
 
 TEST(Countdowns, RunOnBetweenTheServersReports) {

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/model/app/LoadingData.h"
+#include "game/model/app/SceneData.h"
 #include "game/model/signals/ConnectionSignals.h"
 #include "game/model/signals/GameSignals.h"
 #include "game/model/signals/RaidSignals.h"
@@ -132,6 +133,27 @@ TEST_F(HudTest, MatchmakingCanBeLeftAfterAReconnect) {
     WaitUntilConnected();
     WaitUntil([&] { return Resolve<LoadingData>().State() == LoadingState::NotLoading; });
     EXPECT_EQ(Resolve<MainScreenPlayButtonView>().State(), MainScreenPlayButtonState::None);
+}
+
+TEST_F(HudTest, PlayTakesNoTapOnceTheMainScreenIsOnItsWayOut) {
+    StartMenu();
+    Script().BotsTakeSeats = false;
+    const auto& matchmaking = Record<MatchmakingSignal>();
+    TapAndSettle("PlayButton");
+    Tap("PlayButton");
+    StepFrames(2);
+
+    // The tutorial, begun again from the settings, leaves while the search's loading screen is still going.
+    Resolve<SceneData>().SwitchScene(SceneType::Game);
+    StepFrames(5);
+    ASSERT_TRUE(Find("PlayButton"));
+    const std::size_t before = matchmaking.size();
+    Script().BotsTakeSeats = true;
+    Tap("PlayButton");
+    WaitForScene(SceneType::Game);
+    StepSeconds(4);
+    EXPECT_EQ(matchmaking.size(), before);
+    EXPECT_FALSE(Server().TableOf(PlayerId())) << "a table that the player would never see";
 }
 
 TEST_F(HudTest, AnAttackWithoutAttacksSaysSoAndHoldsTheLock) {

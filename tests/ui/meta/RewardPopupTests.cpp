@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "game/model/app/LoadingData.h"
 #include "game/model/app/StartupData.h"
 #include "game/model/rewards/RewardsData.h"
 #include "game/model/signals/GameSignals.h"
@@ -129,6 +130,31 @@ TEST_F(RewardPopupTest, EscapeClosesALossButLeavesAReward) {
     Settle();
     EXPECT_FALSE(Find("Collect"));
     EXPECT_EQ(confirmations.size(), 1u);
+}
+
+TEST_F(RewardPopupTest, ARewardThatIsGoneMeanwhileIsClosedByItsButtonAndByEscape) {
+    StartWithReward({Occasion::Raid, {{Prize::Coin, 100}}});
+    const auto& requests = Record<RewardClaimRequestSignal>();
+
+    // The next login says that the server holds it no more.
+    Server().Edit(PlayerId(), [](LocalServer::Player& player) { player.Rewards.clear(); });
+    Server().Drop(PlayerId());
+    Settle();
+    WaitUntilConnected();
+    WaitUntil([&] { return Resolve<LoadingData>().State() == LoadingState::NotLoading; });
+    ASSERT_TRUE(Find("Collect"));
+    TapAndSettle("Collect/Claim");
+    EXPECT_FALSE(Find("Collect"));
+    EXPECT_TRUE(requests.empty());
+
+    auto gone = std::make_shared<PendingReward>(PendingRewardType::Attack, true);
+    gone->Entries = {{RewardEntryType::Attack, 1}};
+    Resolve<CollectView>().Show(gone);
+    Settle();
+    PressKey(Engine::Key::Escape);
+    Settle();
+    EXPECT_FALSE(Find("Collect"));
+    EXPECT_TRUE(requests.empty());
 }
 
 TEST_F(RewardPopupTest, AnUnansweredClaimCanBeRepeatedAfterASecond) {

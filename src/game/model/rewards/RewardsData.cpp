@@ -8,12 +8,7 @@ namespace Skerrow::Game::Models::Data {
 
 void RewardsData::AddReward(PendingRewardPtr reward) {
     if (HasReward(reward->Type)) return;
-    if (_freeSlots.empty()) {
-        _unclaimedRewards.push_back(reward);
-    } else {
-        _unclaimedRewards[_freeSlots.back()] = reward;
-        _freeSlots.pop_back();
-    }
+    _unclaimedRewards.push_back(reward);
     _signalBus.Fire(RewardGainSignal{reward});
 }
 
@@ -22,26 +17,48 @@ PendingRewardPtr RewardsData::TryGetReward(PendingRewardType type) const {
 }
 
 PendingRewardPtr RewardsData::TryGetReward(const std::function<bool(PendingRewardType)>& predicate) const {
-    for (const PendingRewardPtr& reward : _unclaimedRewards) {
-        if (reward && predicate(reward->Type)) return reward;
-    }
-    return nullptr;
+    const auto found = std::ranges::find_if(_unclaimedRewards, predicate, &PendingReward::Type);
+    return found == _unclaimedRewards.end() ? nullptr : *found;
 }
 
 PendingRewardPtr RewardsData::GetFirstReward() const {
-    return TryGetReward([](PendingRewardType) { return true; });
+    return _unclaimedRewards.empty() ? nullptr : _unclaimedRewards.front();
+}
+
+PendingRewardPtr RewardsData::GetFirstServerReward() const {
+    return TryGetReward([](PendingRewardType type) { return type != PendingRewardType::GameEnd; });
 }
 
 void RewardsData::ClaimReward(PendingRewardType type) {
-    if (const PendingRewardPtr reward = TryGetReward(type)) _signalBus.Fire(RewardClaimRequestSignal{reward});
+    const PendingRewardPtr reward = TryGetReward(type);
+    if (!reward) return;
+    if (type != PendingRewardType::GameEnd) {
+        _wantedClaim = reward;
+        ++_claimsInFlight;
+    }
+    _signalBus.Fire(RewardClaimRequestSignal{reward});
 }
 
 void RewardsData::OnClaimRewardConfirmed(const RewardClaimConfirmedSignal& signal) {
-    const PendingRewardPtr held = signal.PendingReward ? TryGetReward(signal.PendingReward->Type) : nullptr;
-    if (!held) return;
-    const auto slot = std::ranges::find(_unclaimedRewards, held);
-    slot->reset();
-    _freeSlots.push_back(static_cast<std::size_t>(slot - _unclaimedRewards.begin()));
+    if (!signal.PendingReward) return;
+    const PendingRewardType type = signal.PendingReward->Type;
+    std::erase_if(_unclaimedRewards, [type](const PendingRewardPtr& held) { return held->Type == type; });
+    if (type == PendingRewardType::GameEnd) return;
+
+    _claimsInFlight = std::max(_claimsInFlight - 1, 0);
+    if (_wantedClaim && _wantedClaim->Type == type) _wantedClaim = nullptr;
+    // The server has handed out an older reward than the one asked for, which is still to come.
+    if (_wantedClaim && _claimsInFlight == 0 && TryGetReward(_wantedClaim->Type) == _wantedClaim) {
+        ClaimReward(_wantedClaim->Type);
+    }
+}
+
+void RewardsData::KeepOnlyServerReward(std::optional<PendingRewardType> kept) {
+    std::erase_if(_unclaimedRewards, [kept](const PendingRewardPtr& held) {
+        return held->Type != PendingRewardType::GameEnd && held->Type != kept;
+    });
+    _wantedClaim = nullptr;
+    _claimsInFlight = 0;
 }
 
 }  // namespace Skerrow::Game::Models::Data

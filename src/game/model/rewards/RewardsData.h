@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "game/model/rewards/PendingReward.h"
@@ -13,6 +14,9 @@ class SignalBus;
 namespace Skerrow::Game::Models::Data {
 
 /// The unclaimed rewards, at most one bundle of each kind. Look-ups give null when there is none.
+///
+/// A claim names no reward: the server hands out the oldest that it holds. So the bundles are kept in the order in
+/// which they came, as the server keeps them, and a claim for a younger one is asked again until it is reached.
 class RewardsData {
 public:
     explicit RewardsData(Engine::SignalBus& signalBus) : _signalBus(signalBus) {}
@@ -23,17 +27,24 @@ public:
     PendingRewardPtr TryGetReward(PendingRewardType type) const;
     PendingRewardPtr TryGetReward(const std::function<bool(PendingRewardType)>& predicate) const;
     PendingRewardPtr GetFirstReward() const;
+    /// The oldest bundle that the server holds too: a lost game's is only shown, never granted.
+    PendingRewardPtr GetFirstServerReward() const;
     bool HasReward(PendingRewardType type) const { return TryGetReward(type) != nullptr; }
 
     /// Asks the server; the bundle is held until the claim is confirmed.
     void ClaimReward(PendingRewardType type);
     void OnClaimRewardConfirmed(const RewardClaimConfirmedSignal& signal);
 
+    /// A login reports the one reward that the server still holds, of the given kind, and pays out the rest. The
+    /// others are dropped, but for a lost game's, and the claims asked for on the old connection are forgotten.
+    void KeepOnlyServerReward(std::optional<PendingRewardType> kept);
+
 private:
     Engine::SignalBus& _signalBus;
-    // Rewards are offered in slot order. A claim leaves a null slot, and the one freed last is filled first.
     std::vector<PendingRewardPtr> _unclaimedRewards;
-    std::vector<std::size_t> _freeSlots;
+    /// The bundle that the player last asked for, and how many claims are still unanswered.
+    PendingRewardPtr _wantedClaim;
+    int _claimsInFlight = 0;
 };
 
 }  // namespace Skerrow::Game::Models::Data

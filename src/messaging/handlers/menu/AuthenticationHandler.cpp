@@ -2,6 +2,7 @@
 
 #include "engine/di/SignalBus.h"
 #include "game/model/app/ConnectionData.h"
+#include "game/model/rewards/RewardsData.h"
 #include "game/model/signals/ConnectionSignals.h"
 #include "game/model/signals/SocialLoginSignals.h"
 #include "game/model/table/TableData.h"
@@ -32,7 +33,10 @@ void AuthenticationHandler::HandleValue(const Wire::AuthenticateResponse& respon
     UserData.UserId = response.uid();
     UserData.SetActiveRevengeCount(response.active_revenge_count());
     UpdateGift(response.merrins_gift());
-    AddReward(response.force_claim(), false);
+    // The server keeps only the reward that it reports here, and has paid out any others.
+    const Wire::ForceClaim* kept = response.force_claim();
+    RewardsData.KeepOnlyServerReward(kept ? std::optional(static_cast<PendingRewardType>(kept->type())) : std::nullopt);
+    AddReward(kept, false);
     if (response.player_game_state()) ResumeGame(*response.player_game_state());
 
     SignalBus.Fire<GetFacebookAccessTokenSignal>();

@@ -12,7 +12,8 @@ namespace Skerrow::Game::Controllers::Network::Socket::Handler::Menu {
 
 void ClaimRewardHandler::HandleValue(const Wire::ClaimRewardResponse& response) {
     UpdateUserData(response.user_info());
-    if (const PendingRewardPtr reward = RewardsData.GetFirstReward()) {
+    // The answer names no reward: the server has handed out the oldest that it held.
+    if (const PendingRewardPtr reward = RewardsData.GetFirstServerReward()) {
         SignalBus.Fire(RewardClaimConfirmedSignal{.PendingReward = reward});
     }
 }

@@ -55,9 +55,10 @@ void CollectView::Initialize(Engine::SignalBus& signalBus, RewardsData& rewardsD
         Follow(*press, [this] { OnClaimPressed(); });
     }
 
-    // Only a loss can be closed; a reward stays until it is claimed.
+    // Only a loss can be closed, and a reward that has gone; any other stays until it is claimed.
     _look.Popup->SetBackAction([this] {
-        if (_lastShownReward->Type == PendingRewardType::GameEnd) AcknowledgeLoss();
+        if (_lastShownReward->Type == PendingRewardType::GameEnd) return AcknowledgeLoss();
+        if (!IsShownRewardHeld()) Hide();
     });
 }
 
@@ -225,11 +226,17 @@ CollectEntryView& CollectView::AddBonusToRows(RewardEntry bonus, Engine::Sequenc
 void CollectView::OnClaimPressed() {
     if (_look.Popup->State() != PopupState::Shown) return;
     if (_lastShownReward->Type == PendingRewardType::GameEnd) return AcknowledgeLoss();
+    // A login may have said that the server paid it out meanwhile: there is nothing left to claim.
+    if (!IsShownRewardHeld()) return Hide();
 
     const double now = Engine::Time().Now();
     if (_lastButtonPressTime && now - *_lastButtonPressTime <= ButtonPressPeriod) return;
     _lastButtonPressTime = now;
     _rewardsData->ClaimReward(_lastShownReward->Type);
+}
+
+bool CollectView::IsShownRewardHeld() const {
+    return _rewardsData->TryGetReward(_lastShownReward->Type) == _lastShownReward;
 }
 
 void CollectView::AcknowledgeLoss() {

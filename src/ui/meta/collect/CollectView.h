@@ -82,6 +82,7 @@ private:
     CollectEntryView& AddBonusToRows(RewardEntry bonus, Engine::Sequence& sequence);
 
     void OnClaimPressed();
+    bool IsShownRewardHeld() const;
     void AcknowledgeLoss();
     Engine::Sequence FlyIcon(Engine::Image& icon, RewardEntryType type);
 

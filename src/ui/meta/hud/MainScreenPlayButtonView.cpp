@@ -3,6 +3,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/tween/Tweens.h"
 #include "game/model/app/LoadingData.h"
+#include "game/model/app/SceneData.h"
 #include "game/model/islands/ConstructionManager.h"
 #include "ui/meta/state/MainScreenData.h"
 #include "ui/table/constants/InTextSprites.h"
@@ -25,12 +26,13 @@ MainScreenPlayButtonView::MainScreenPlayButtonView(Look look)
 
 void MainScreenPlayButtonView::Initialize(Engine::SignalBus& signalBus, ConstructionManager& constructionManager,
                                           LoadingData& loadingData, MainScreenData& mainScreenData,
-                                          LoadingTexture& loadingTexture) {
+                                          LoadingTexture& loadingTexture, SceneData& sceneData) {
     _signalBus = &signalBus;
     _constructionManager = &constructionManager;
     _loadingData = &loadingData;
     _mainScreenData = &mainScreenData;
     _loadingTexture = loadingTexture;
+    _sceneData = &sceneData;
 
     Follow(_look.Button->OnClick, [this] { OnClick(); });
     Follow(loadingData.OnLoadingStateChange, [this](LoadingState state) {
@@ -78,6 +80,9 @@ void MainScreenPlayButtonView::OnDestroy() {
 
 void MainScreenPlayButtonView::OnClick() {
     if (_mainScreenData->Lock() != MainScreenLock::None) return;
+    // The button stands in front of the loading screen, also while that covers the way to another scene. A search
+    // begun then would find the player a table that this screen is no longer there to lead to.
+    if (_sceneData->CurrentScene != SceneType::MainMenu) return;
 
     if (_state == ButtonState::None || _state == ButtonState::Matchmaking) {
         RequestMatchmaking(_state == ButtonState::None);

@@ -42,7 +42,7 @@ public:
 
     explicit MainScreenPlayButtonView(Look look);
     void Initialize(Engine::SignalBus& signalBus, ConstructionManager& constructionManager, LoadingData& loadingData,
-                    MainScreenData& mainScreenData, LoadingTexture& loadingTexture);
+                    MainScreenData& mainScreenData, LoadingTexture& loadingTexture, SceneData& sceneData);
 
     Engine::Button& PlayCancelButton() const { return *_look.Button; }
 
@@ -76,6 +76,7 @@ private:
     LoadingData* _loadingData = nullptr;
     MainScreenData* _mainScreenData = nullptr;
     Engine::Handle<LoadingTexture> _loadingTexture;
+    SceneData* _sceneData = nullptr;
 
     MainScreenPlayButtonState _state = MainScreenPlayButtonState::None;
     bool _constructionsActive = false;
