@@ -227,6 +227,33 @@ TEST_F(HandlerTest, ALoginLeavesTheRewardsAsTheServerHasThemAndAClaimConfirmsIts
     EXPECT_TRUE(rewards.HasReward(PendingRewardType::GameEnd));
 }
 
+TEST_F(HandlerTest, AClaimAnsweredWithNothingLeftStillCountsAsAnswered) {
+    RewardsData& rewards = Rig.Get<RewardsData>();
+    const auto add = [&rewards](PendingRewardType type) {
+        rewards.AddReward(std::make_shared<PendingReward>(type, true));
+    };
+    // As the application binds it.
+    const auto binding = Rig.Get<Engine::SignalBus>().Subscribe<RewardClaimConfirmedSignal>(
+        [&rewards](const RewardClaimConfirmedSignal& signal) { rewards.OnClaimRewardConfirmed(signal); });
+    Watch<RewardClaimRequestSignal>([](auto& signal) { return Base::ToString(signal.PendingReward->Type); });
+
+    // Pressed again while the first claim was on its way: the second answer finds nothing held.
+    add(PendingRewardType::Attack);
+    rewards.ClaimReward(PendingRewardType::Attack);
+    rewards.ClaimReward(PendingRewardType::Attack);
+    Receive("ClaimRewardResponse", "");
+    Receive("ClaimRewardResponse", "");
+    EXPECT_FALSE(rewards.HasReward(PendingRewardType::Attack));
+
+    add(PendingRewardType::Raid);
+    add(PendingRewardType::ThemeReward);
+    rewards.ClaimReward(PendingRewardType::ThemeReward);
+    Receive("ClaimRewardResponse", "");
+    EXPECT_FALSE(rewards.HasReward(PendingRewardType::Raid));
+    EXPECT_THAT(Fired, ElementsAre("Attack", "Attack", "ThemeReward", "ThemeReward"))
+        << "the theme reward is asked for again once the older raid has been paid";
+}
+
 TEST_F(HandlerTest, TheGiftReportsTheRewardThatWasWaitingAndAnAdPaysOnlyStarts) {
     Receive("AuthenticateResponse", "user: {start: 2}, merrins_gift: {next_reward: {amount: 50}}");
     Watch<MerrinsGiftClaimResponseSignal>([](auto& signal) { return Base::ToString(signal.ClaimedReward.Amount); });

@@ -49,9 +49,10 @@ public:
                              GameStartedSignal, GetFacebookAccessTokenSignal, InsufficientFundsSignal,
                              LeaderboardRequestSignal, LeaderboardResponseSignal, MainScreenStatusRefreshSignal,
                              MatchmakingSignal, MerrinsGiftClaimResponseSignal, NewsResponseSignal,
-                             NoSuitableIslandsFoundSignal, RewardClaimConfirmedSignal, RewardGainSignal,
-                             ShowGoalToPlayersSignal, SkerrowMeterUpdateSignal, StarGainSignal, TakeRevengeErrorSignal,
-                             ThirdGameEndSignal, TimerGainSignal, WonSkerrowMeterRewardSignal>();
+                             NoSuitableIslandsFoundSignal, RewardClaimConfirmedSignal, RewardClaimRequestSignal,
+                             RewardGainSignal, ShowGoalToPlayersSignal, SkerrowMeterUpdateSignal, StarGainSignal,
+                             TakeRevengeErrorSignal, ThirdGameEndSignal, TimerGainSignal,
+                             WonSkerrowMeterRewardSignal>();
         BindEach<BuildData, CardData, ChallengeManager, ConnectionData, CredentialData, DeploymentSettings,
                  GameServerData, IslandDefinitionData, LeaderboardData, MyPlayer, MyUserData, NewsData, Opponent,
                  OpponentData, ReconnectData, RewardsData, SceneData, SkerrowBoard, SkerrowMeterData, TurnData>();

@@ -187,7 +187,10 @@ TEST_F(Rewards, AClaimForAYoungerBundleIsAskedAgainOnceTheServerHasPaidTheOlderO
     for (const auto type : {GameEnd, Attack, ThemeReward, Raid}) Add(type);
     Take();
     // As the server answers a claim: with the oldest reward that it holds, which a loss never is.
-    const auto answer = [this] { Confirm(rewards.GetFirstServerReward()->Type); };
+    const auto answer = [this] {
+        rewards.OnClaimAnswered();
+        Confirm(rewards.GetFirstServerReward()->Type);
+    };
 
     rewards.ClaimReward(ThemeReward);
     answer();

@@ -45,7 +45,6 @@ void RewardsData::OnClaimRewardConfirmed(const RewardClaimConfirmedSignal& signa
     std::erase_if(_unclaimedRewards, [type](const PendingRewardPtr& held) { return held->Type == type; });
     if (type == PendingRewardType::GameEnd) return;
 
-    _claimsInFlight = std::max(_claimsInFlight - 1, 0);
     if (_wantedClaim && _wantedClaim->Type == type) _wantedClaim = nullptr;
     // The server has handed out an older reward than the one asked for, which is still to come.
     if (_wantedClaim && _claimsInFlight == 0 && TryGetReward(_wantedClaim->Type) == _wantedClaim) {

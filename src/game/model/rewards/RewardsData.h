@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     /// Asks the server; the bundle is held until the claim is confirmed.
     void ClaimReward(PendingRewardType type);
     void OnClaimRewardConfirmed(const RewardClaimConfirmedSignal& signal);
+    /// The server has answered a claim, whether or not the answer finds a bundle here to confirm.
+    void OnClaimAnswered() { _claimsInFlight = std::max(_claimsInFlight - 1, 0); }
 
     /// A login reports the one reward that the server still holds, of the given kind, and pays out the rest. The
     /// others are dropped, but for a lost game's, and the claims asked for on the old connection are forgotten.

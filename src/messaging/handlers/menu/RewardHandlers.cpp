@@ -12,6 +12,7 @@ namespace Skerrow::Game::Controllers::Network::Socket::Handler::Menu {
 
 void ClaimRewardHandler::HandleValue(const Wire::ClaimRewardResponse& response) {
     UpdateUserData(response.user_info());
+    RewardsData.OnClaimAnswered();
     // The answer names no reward: the server has handed out the oldest that it held.
     if (const PendingRewardPtr reward = RewardsData.GetFirstServerReward()) {
         SignalBus.Fire(RewardClaimConfirmedSignal{.PendingReward = reward});
