@@ -30,10 +30,15 @@ CardView* CardViewsData::TryGetView(const CardPtr& card) const {
 
 CardViewList CardViewsData::GetCardViews(const CardList& cards) const {
     CardViewList views;
+    FillCardViews(cards, views);
+    return views;
+}
+
+void CardViewsData::FillCardViews(const CardList& cards, CardViewList& views) const {
+    views.clear();
     for (const CardPtr& card : cards) {
         if (CardView* view = TryGetView(card)) views.push_back(view);
     }
-    return views;
 }
 
 CardViewList CardViewsData::GetCardViewEnumerable() const {

@@ -23,6 +23,8 @@ public:
     CardView* TryGetView(const CardPtr& card) const;
     /// In the order given, without the cards that have no view.
     CardViewList GetCardViews(const CardList& cards) const;
+    /// The same into a list that the caller keeps, so that asking every frame allocates nothing.
+    void FillCardViews(const CardList& cards, CardViewList& views) const;
     /// All of them, in the order of adding.
     CardViewList GetCardViewEnumerable() const;
 

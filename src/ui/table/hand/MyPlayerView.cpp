@@ -47,6 +47,10 @@ CardViewList MyPlayerView::CardViews() const {
     return _cardViewsData->GetCardViews(Cards().Items());
 }
 
+void MyPlayerView::FillCardViews(CardViewList& views) const {
+    _cardViewsData->FillCardViews(Cards().Items(), views);
+}
+
 CardList MyPlayerView::GetSelectedCards() const {
     CardList selected;
     for (const CardView* view : FanViews()) {

@@ -27,6 +27,8 @@ public:
 
     /// In the order in which the cards reached the hand.
     CardViewList CardViews() const;
+    /// The same into a list that the caller keeps.
+    void FillCardViews(CardViewList& views) const;
     /// In the order of the fan.
     CardList GetSelectedCards() const;
 

@@ -74,10 +74,11 @@ void PlayerRadiallyPlacedListWidthAdapter::OnStart() {
 
 void PlayerRadiallyPlacedListWidthAdapter::OnUpdate() {
     Adapt();
-    Fit();
     const Engine::Camera* camera = Engine::Camera::FindMain();
-    const CardViewList views = _playerView.CardViews();
-    if (camera && !views.empty() && _ceiling) KeepUnderCeiling(*camera, views);
+    _playerView.FillCardViews(_views);
+    if (!camera || _views.empty()) return;
+    Fit(*camera, _views);
+    if (_ceiling) KeepUnderCeiling(*camera, _views);
 }
 
 void PlayerRadiallyPlacedListWidthAdapter::Adapt() {
@@ -90,14 +91,10 @@ void PlayerRadiallyPlacedListWidthAdapter::Adapt() {
     _playerView.RadiallyPlacedList.Refresh();
 }
 
-void PlayerRadiallyPlacedListWidthAdapter::Fit() {
-    const Engine::Camera* camera = Engine::Camera::FindMain();
-    const CardViewList views = _playerView.CardViews();
-    if (!camera || views.empty()) return;
-
+void PlayerRadiallyPlacedListWidthAdapter::Fit(const Engine::Camera& camera, const CardViewList& views) {
     auto& placer = _playerView.RadialPlacer();
     const float screenWidth = Engine::Host::Current().Screen().Size().X;
-    const Span cards = SpanOnScreen(*camera, views);
+    const Span cards = SpanOnScreen(camera, views);
     const float room = screenWidth * (1 - 2 * _edgeMargin);
 
     // The outermost slots move with the angle, the cards' own width and the lean of their stacks do not.
@@ -105,8 +102,8 @@ void PlayerRadiallyPlacedListWidthAdapter::Fit() {
     const float naturalAngle = _adaptRatio / _referenceRatio * _defaultAngle;
     float angle = placer.Angle;
     if (count > 1) {
-        const float first = camera->WorldToScreen(placer.GetSlotPosAndAngle(0, count).Position).X;
-        const float last = camera->WorldToScreen(placer.GetSlotPosAndAngle(count - 1, count).Position).X;
+        const float first = camera.WorldToScreen(placer.GetSlotPosAndAngle(0, count).Position).X;
+        const float last = camera.WorldToScreen(placer.GetSlotPosAndAngle(count - 1, count).Position).X;
         const float spread = std::abs(last - first);
         const float wanted = spread + room - cards.Width();
         if (spread > PixelTolerance && std::abs(wanted - spread) > PixelTolerance) {
@@ -122,7 +119,7 @@ void PlayerRadiallyPlacedListWidthAdapter::Fit() {
     // A step of one unit along the fan's width shows this many pixels further on.
     const Engine::Vector3 across = placer.Rotation * Engine::Vector3::Right;
     const float pixelsPerUnit =
-        camera->WorldToScreen(placer.Position + across).X - camera->WorldToScreen(placer.Position).X;
+        camera.WorldToScreen(placer.Position + across).X - camera.WorldToScreen(placer.Position).X;
     if (!turns && std::abs(pixelsPerUnit) < 1e-3f) return;
     placer.Angle = angle;
     placer.Position -= across * (offCentre / pixelsPerUnit);

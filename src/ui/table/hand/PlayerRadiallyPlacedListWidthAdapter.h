@@ -26,7 +26,7 @@ private:
     void OnUpdate() override;
     void Adapt();
     /// Measures where the cards are going on the screen, and moves the fan or closes it up if they need it.
-    void Fit();
+    void Fit(const Engine::Camera& camera, const CardViewList& views);
     /// Sinks the fan as far as its cards under the label need, and lifts it again, no higher than where it was set.
     void KeepUnderCeiling(const Engine::Camera& camera, const CardViewList& views);
 
@@ -36,6 +36,8 @@ private:
     Engine::Handle<const Engine::RectTransform> _ceiling;
     float _defaultAngle = 0;
     float _adaptRatio = 0;
+    /// Filled anew each frame; kept so that a resting hand allocates nothing.
+    CardViewList _views;
 };
 
 }  // namespace Skerrow::Game::Views::Players
