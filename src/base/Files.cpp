@@ -106,6 +106,22 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
     return content;
 }
 
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path,
+                                              const std::function<std::filesystem::path(int)>& nameOf) {
+    for (int number = 0;; ++number) {
+        const std::filesystem::path target = nameOf(number);
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL) return std::nullopt;
+
+        // A file system that cannot rename without replacing: look first, as closely as it allows.
+        struct stat status {};
+        if (lstat(target.c_str(), &status) == 0) continue;
+        if (errno != ENOENT || std::rename(path.c_str(), target.c_str()) != 0) return std::nullopt;
+        return target;
+    }
+}
+
 void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
     const std::filesystem::path temporary = path.string() + ".tmp";
     OutputFile file(temporary, OutputFile::Mode::Truncate);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ private:
 /// (a directory, a pipe, a device, a longer file) throws `IOException` without waiting or reading it, as does any other
 /// failure. A link is followed.
 [[nodiscard]] std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+/// Renames whatever is at `path` (a file, a link, a directory) to the first of `nameOf(0)`, `nameOf(1)`, ... that
+/// nothing holds, so that one thing set aside never takes the place of another. None if it cannot be renamed.
+[[nodiscard]] std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path,
+                                                            const std::function<std::filesystem::path(int)>& nameOf);
 
 /// Replaces a file so that a crash leaves either the old content or the new. A failure throws `IOException`.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);

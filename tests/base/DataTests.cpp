@@ -79,6 +79,32 @@ TEST(Files, ReplacingIsPrivateAndAFailureKeepsTheOldContent) {
     EXPECT_THROW((void)ReadFile(folder.Path()), IOException);
 }
 
+TEST(Files, SettingAsideTakesTheFirstFreeNameAndReplacesNothing) {
+    namespace fs = std::filesystem;
+    const Testing::TempFolder folder;
+    const auto asideOf = [&](int number) { return folder.Path() / ("aside-" + std::to_string(number)); };
+    ReplaceFile(asideOf(0), "first");
+    fs::create_symlink(folder.Path() / "nowhere", asideOf(1));
+    fs::create_directory(asideOf(2));
+
+    ReplaceFile(folder.Path() / "state", "second");
+    EXPECT_EQ(SetAside(folder.Path() / "state", asideOf), asideOf(3));
+    fs::create_directory(folder.Path() / "folder");
+    EXPECT_EQ(SetAside(folder.Path() / "folder", asideOf), asideOf(4));
+
+    EXPECT_EQ(ReadFile(asideOf(0)), "first");
+    EXPECT_TRUE(fs::is_symlink(asideOf(1)));
+    EXPECT_TRUE(fs::is_directory(asideOf(2)));
+    EXPECT_EQ(ReadFile(asideOf(3)), "second");
+    EXPECT_TRUE(fs::is_directory(asideOf(4)));
+
+    EXPECT_EQ(SetAside(folder.Path() / "state", asideOf), std::nullopt);
+    ReplaceFile(folder.Path() / "state", "third");
+    EXPECT_EQ(SetAside(folder.Path() / "state", [&](int) { return folder.Path() / std::string(300, 'x'); }),
+              std::nullopt);
+    EXPECT_EQ(ReadFile(folder.Path() / "state"), "third");
+}
+
 TEST(Files, ABoundedReadTakesOnlyARegularFileOfAtMostItsLimit) {
     const Testing::TempFolder folder;
     const std::filesystem::path path = folder.Path() / "state";
