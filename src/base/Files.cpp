@@ -122,8 +122,12 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path,
     }
 }
 
+std::filesystem::path TemporaryFileOf(const std::filesystem::path& path) {
+    return path.string() + ".tmp";
+}
+
 void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
+    const std::filesystem::path temporary = TemporaryFileOf(path);
     OutputFile file(temporary, OutputFile::Mode::Truncate);
     try {
         file.Write(content);

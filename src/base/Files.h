@@ -43,6 +43,9 @@ private:
 [[nodiscard]] std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path,
                                                             const std::function<std::filesystem::path(int)>& nameOf);
 
+/// Where `ReplaceFile` writes the new content before it takes the file's place.
+[[nodiscard]] std::filesystem::path TemporaryFileOf(const std::filesystem::path& path);
+
 /// Replaces a file so that a crash leaves either the old content or the new. A failure throws `IOException`.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 

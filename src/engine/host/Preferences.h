@@ -16,7 +16,8 @@ public:
     /// Far above what the game stores; a longer file counts as damaged.
     static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
 
-    /// A damaged file, or anything but a regular file in its place, is renamed, and the store starts empty.
+    /// A damaged file, or anything but a regular file in its place, is renamed, and the store starts empty. Anything
+    /// but a regular file where the file is written before it replaces the old one is renamed too.
     explicit Preferences(std::filesystem::path file);
     ~Preferences();
 
@@ -47,6 +48,7 @@ private:
     void Set(std::string_view key, Entry value);
     void Load();
     void SetDamagedFileAside(std::string_view reason);
+    void ClearTheWayForSaving() const;
 
     const std::filesystem::path _file;
     mutable std::mutex _mutex;
