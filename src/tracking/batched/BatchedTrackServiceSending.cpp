@@ -19,6 +19,7 @@ using Jobs = std::span<CancelableJob<TrackEventPtr>>;
 
 constexpr const char* BatchesFloodReason = "BatchesSentMaxFloodControl";
 constexpr const char* CallsFloodReason = "CallsSentMaxFloodControl";
+constexpr const char* AccountDeletedReason = "AccountDeleted";
 
 /// Cancels the last `count` jobs that are not canceled yet.
 void CancelLast(Jobs jobs, std::size_t count, const char* reason) {
@@ -52,6 +53,10 @@ TrackEventDroppedCause CauseOf(const Core::Util::JobDroppedEventArgs<TrackEventP
 
 bool IsRetryableLogEventsResult(const LogEventsOutcome& result) {
     return !result.IsSuccessful() && result.ErrorValue().IsRetryable;
+}
+
+bool IsForDeletedAccount(const Base::Task<LogEventsOutcome>& sent) {
+    return sent.IsSucceeded() && !sent.Result().IsSuccessful() && sent.Result().ErrorValue().IsAccountDeleted;
 }
 
 }  // namespace
@@ -149,7 +154,14 @@ void BatchedTrackService::FinishBatch(Lane& lane, const TrackEventList& records,
     if (!_disposed) callback(isFinal ? BatchRetryType::None : BatchRetryType::CountedRetry);
     if (!_disposed) lane.Ledger.EndBatch(batchId);
 
-    if (isFinal && OnAfterSent.HasHandlers()) OnAfterSent.Raise({records, lane.IsHighPriority});
+    if (IsForDeletedAccount(sent)) {
+        // No later try could deliver them, so they are given up here, and said to be, rather than come back each run.
+        for (const TrackEventPtr& record : records) {
+            ReportDropped(record, lane.IsHighPriority, TrackEventDroppedCause::Canceled, AccountDeletedReason);
+        }
+    } else if (isFinal && OnAfterSent.HasHandlers()) {
+        OnAfterSent.Raise({records, lane.IsHighPriority});
+    }
     RaiseOnBatchFlush(isFinal && sent.Result().IsSuccessful(), lane.IsHighPriority);
 }
 
