@@ -43,10 +43,14 @@ private:
 [[nodiscard]] std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path,
                                                             const std::function<std::filesystem::path(int)>& nameOf);
 
+/// Sets whatever is at `path` aside as `path` followed by ".damaged-1", or "-2" and so on while a name is taken.
+[[nodiscard]] std::optional<std::filesystem::path> SetAsideAsDamaged(const std::filesystem::path& path);
+
 /// Where `ReplaceFile` writes the new content before it takes the file's place.
 [[nodiscard]] std::filesystem::path TemporaryFileOf(const std::filesystem::path& path);
 
-/// Replaces a file so that a crash leaves either the old content or the new. A failure throws `IOException`.
+/// Replaces a file so that a crash leaves either the old content or the new. Anything but a regular file where the
+/// new content is written first is set aside as damaged. A failure throws `IOException`.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace Base

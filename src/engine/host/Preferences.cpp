@@ -64,10 +64,6 @@ Entries Parse(std::string_view content) {
     return entries;
 }
 
-std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {
-    return Base::SetAside(file, [&](int number) { return Base::Format("{0}.damaged-{1}", file.string(), number + 1); });
-}
-
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
@@ -149,7 +145,6 @@ void Preferences::SaveIfDue(double now) {
 }
 
 void Preferences::Load() {
-    ClearTheWayForSaving();
     try {
         if (const auto content = Base::ReadRegularFile(_file, MaxFileBytes)) _entries = Parse(*content);
     } catch (const Base::Exception& error) {
@@ -158,23 +153,10 @@ void Preferences::Load() {
 }
 
 void Preferences::SetDamagedFileAside(std::string_view reason) {
-    const std::optional<std::filesystem::path> aside = SetAside(_file);
+    const std::optional<std::filesystem::path> aside = Base::SetAsideAsDamaged(_file);
     _mayWrite = aside.has_value();
     const std::string outcome = aside ? "it is kept as " + aside->string() : "changes will not be saved";
     Console::Warning(Base::Format("The preferences file is damaged ({0}); {1}", reason, outcome));
-}
-
-void Preferences::ClearTheWayForSaving() const {
-    // Saving writes the new content there first; anything but a file in its place would fail every save, and a pipe
-    // would hold it up for good.
-    const std::filesystem::path temporary = Base::TemporaryFileOf(_file);
-    std::error_code error;
-    const auto type = std::filesystem::symlink_status(temporary, error).type();
-    if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::regular) return;
-    const std::optional<std::filesystem::path> aside = SetAside(temporary);
-    const std::string outcome = aside ? "it is kept as " + aside->string() : "changes will not be saved";
-    Console::Warning(
-        Base::Format("{0} is not a regular file, so no save could use it; {1}", temporary.string(), outcome));
 }
 
 }  // namespace Engine

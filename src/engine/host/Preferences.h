@@ -16,8 +16,7 @@ public:
     /// Far above what the game stores; a longer file counts as damaged.
     static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
 
-    /// A damaged file, or anything but a regular file in its place, is renamed, and the store starts empty. Anything
-    /// but a regular file where the file is written before it replaces the old one is renamed too.
+    /// A damaged file, or anything but a regular file in its place, is renamed, and the store starts empty.
     explicit Preferences(std::filesystem::path file);
     ~Preferences();
 
@@ -48,7 +47,6 @@ private:
     void Set(std::string_view key, Entry value);
     void Load();
     void SetDamagedFileAside(std::string_view reason);
-    void ClearTheWayForSaving() const;
 
     const std::filesystem::path _file;
     mutable std::mutex _mutex;

@@ -112,8 +112,7 @@ std::vector<GameNotification> FileNotificationsSerializer::Deserialize() {
         bytes = Base::ReadRegularFile(_file, MaxFileBytes);
     } catch (const Base::IOException& error) {
         // Out of the way, so that the next save can take its place.
-        (void)Base::SetAside(_file,
-                             [this](int number) { return _file.string() + ".damaged-" + std::to_string(number + 1); });
+        (void)Base::SetAsideAsDamaged(_file);
         Logging::Logger::Warn(std::string("The pending notifications are set aside: ") + error.what());
     }
     if (!bytes) return {};

@@ -104,10 +104,9 @@ TEST_F(HostTest, AnythingButARegularFileWhereSavingWritesFirstIsSetAside) {
     int coins = 0;
     for (const Testing::OddFile& odd : Testing::OddFiles()) {
         SCOPED_TRACE(odd.Name);
+        // Made while the game runs, so that no look at the start could find it.
         odd.Make(temporary, Preferences::MaxFileBytes);
         const fs::file_type made = fs::symlink_status(temporary).type();
-
-        Restart();
         Host().Preferences().SetInt("coins", ++coins);
         EXPECT_TRUE(Host().Preferences().Save());
         EXPECT_EQ(StoredCoins(), coins);
