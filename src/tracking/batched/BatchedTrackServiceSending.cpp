@@ -88,7 +88,8 @@ void BatchedTrackService::AwaitRenewalIfExpired() {
 
 void BatchedTrackService::HandleOnBeforeBatch(const Lane& lane, Jobs jobs) {
     const std::vector<CancelableJob<TrackCallPtr>> callJobs = RaiseOnBeforeSend(lane, jobs);
-    // A batch that will only be handed back is no flood, however often that happens.
+    // A batch that will only be handed back is no flood, however often that happens: a flood drop deletes the
+    // records' lines from the queue files too, so counting it would lose records that never left the device.
     if (!CanSend()) return CarryOverCancellations(callJobs, jobs);
 
     const Base::TimeSpan floodTime = _settings.FloodTime();
@@ -162,6 +163,8 @@ void BatchedTrackService::FinishBatch(Lane& lane, const TrackEventList& records,
     } else if (isFinal && OnAfterSent.HasHandlers()) {
         OnAfterSent.Raise({records, lane.IsHighPriority});
     }
+    // A refused batch is given up but is no success: the heartbeat rests after failed flushes and keeps counting, and
+    // told otherwise it would go on handing its counts to a service that takes nothing.
     RaiseOnBatchFlush(isFinal && sent.Result().IsSuccessful(), lane.IsHighPriority);
 }
 
