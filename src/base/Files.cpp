@@ -22,8 +22,43 @@ namespace {
 
 struct Closer {
     int Descriptor;
-    ~Closer() { close(Descriptor); }
+    ~Closer() {
+        if (Descriptor >= 0) close(Descriptor);
+    }
 };
+
+void WriteAll(int descriptor, std::string_view bytes, const std::filesystem::path& path) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(written);
+        } else if (errno != EINTR) {
+            Fail("write", path);
+        }
+    }
+}
+
+/// The empty regular file where a replacement is written first. Anything else there would fail every save (a
+/// directory), hold it up for good (a pipe) or write through a link elsewhere, so it is set aside once and made anew.
+int OpenTemporary(const std::filesystem::path& temporary) {
+    constexpr int Flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    for (bool isSetAside = false;; isSetAside = true) {
+        // With the odd one set aside, only a file made here will do.
+        Closer file{open(temporary.c_str(), Flags | (isSetAside ? O_EXCL : 0), S_IRUSR | S_IWUSR)};
+        if (file.Descriptor < 0 && errno != EISDIR && errno != ELOOP && errno != ENXIO) Fail("open", temporary);
+        if (file.Descriptor >= 0) {
+            struct stat status {};
+            if (fstat(file.Descriptor, &status) != 0) Fail("open", temporary);
+            if (S_ISREG(status.st_mode)) {
+                if (ftruncate(file.Descriptor, 0) != 0) Fail("open", temporary);
+                return std::exchange(file.Descriptor, -1);
+            }
+        }
+        if (isSetAside || !SetAsideAsDamaged(temporary)) {
+            throw IOException("Cannot write " + temporary.string() + ", which is not a regular file", EINVAL);
+        }
+    }
+}
 
 }  // namespace
 
@@ -49,14 +84,7 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::Write(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(_descriptor, bytes.data(), bytes.size());
-        if (written >= 0) {
-            bytes.remove_prefix(written);
-        } else if (errno != EINTR) {
-            Fail("write", _path);
-        }
-    }
+    WriteAll(_descriptor, bytes, _path);
 }
 
 void OutputFile::Sync() {
@@ -106,12 +134,36 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
     return content;
 }
 
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path,
+                                              const std::function<std::filesystem::path(int)>& nameOf) {
+    for (int number = 0;; ++number) {
+        const std::filesystem::path target = nameOf(number);
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL) return std::nullopt;
+
+        // A file system that cannot rename without replacing: look first, as closely as it allows.
+        struct stat status {};
+        if (lstat(target.c_str(), &status) == 0) continue;
+        if (errno != ENOENT || std::rename(path.c_str(), target.c_str()) != 0) return std::nullopt;
+        return target;
+    }
+}
+
+std::optional<std::filesystem::path> SetAsideAsDamaged(const std::filesystem::path& path) {
+    return SetAside(path, [&](int number) { return path.string() + ".damaged-" + std::to_string(number + 1); });
+}
+
+std::filesystem::path TemporaryFileOf(const std::filesystem::path& path) {
+    return path.string() + ".tmp";
+}
+
 void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    OutputFile file(temporary, OutputFile::Mode::Truncate);
+    const std::filesystem::path temporary = TemporaryFileOf(path);
+    const Closer file{OpenTemporary(temporary)};
     try {
-        file.Write(content);
-        file.Sync();
+        WriteAll(file.Descriptor, content, temporary);
+        if (fsync(file.Descriptor) != 0) Fail("write", temporary);
         if (std::rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
     } catch (const IOException&) {
         unlink(temporary.c_str());

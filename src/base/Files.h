@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +38,19 @@ private:
 /// failure. A link is followed.
 [[nodiscard]] std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
 
-/// Replaces a file so that a crash leaves either the old content or the new. A failure throws `IOException`.
+/// Renames whatever is at `path` (a file, a link, a directory) to the first of `nameOf(0)`, `nameOf(1)`, ... that
+/// nothing holds, so that one thing set aside never takes the place of another. None if it cannot be renamed.
+[[nodiscard]] std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path,
+                                                            const std::function<std::filesystem::path(int)>& nameOf);
+
+/// Sets whatever is at `path` aside as `path` followed by ".damaged-1", or "-2" and so on while a name is taken.
+[[nodiscard]] std::optional<std::filesystem::path> SetAsideAsDamaged(const std::filesystem::path& path);
+
+/// Where `ReplaceFile` writes the new content before it takes the file's place.
+[[nodiscard]] std::filesystem::path TemporaryFileOf(const std::filesystem::path& path);
+
+/// Replaces a file so that a crash leaves either the old content or the new. Anything but a regular file where the
+/// new content is written first is set aside as damaged. A failure throws `IOException`.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace Base

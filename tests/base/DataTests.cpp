@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "base/Encoding.h"
 #include "base/Exception.h"
@@ -14,6 +17,27 @@
 
 namespace Base {
 namespace {
+
+/// Lets no file grow past `bytes` while it lives, so that a longer write fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : _signal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        rlimit limit = _before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit _before{};
+    void (*_signal)(int);
+};
 
 TEST(Value, KeepsTypesApartAndNullPresent) {
     const Dictionary values{{"text", "18"}, {"flag", true}, {"count", 18}, {"none", std::optional<int>()}};
@@ -72,11 +96,76 @@ TEST(Files, ReplacingIsPrivateAndAFailureKeepsTheOldContent) {
     ReplaceFile(path, "second");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
-    fs::create_symlink("/dev/full", folder.Path() / "state.tmp");
-    EXPECT_THAT([&] { ReplaceFile(path, "third"); },
-                testing::Throws<IOException>(testing::Property(&IOException::IsDiskFull, true)));
+    {
+        const FileSizeLimit limit(4);
+        EXPECT_THROW(ReplaceFile(path, "third"), IOException);
+    }
     EXPECT_EQ(ReadFile(path), "second");
+    EXPECT_FALSE(fs::exists(TemporaryFileOf(path)));
+
+    fs::create_symlink("/dev/full", folder.Path() / "full");
+    EXPECT_THAT([&] { OutputFile(folder.Path() / "full", OutputFile::Mode::Append).Write("x"); },
+                testing::Throws<IOException>(testing::Property(&IOException::IsDiskFull, true)));
     EXPECT_THROW((void)ReadFile(folder.Path()), IOException);
+}
+
+TEST(Files, ReplacingSetsAsideAnythingButAFileWhereItWritesFirst) {
+    namespace fs = std::filesystem;
+    const Testing::TempFolder folder;
+    const fs::path path = folder.Path() / "state";
+    const fs::path temporary = TemporaryFileOf(path);
+    const auto asideOf = [&](int number) {
+        return fs::path(temporary.string() + ".damaged-" + std::to_string(number));
+    };
+    ReplaceFile(folder.Path() / "elsewhere", "kept");
+    fs::create_symlink(folder.Path() / "elsewhere", temporary);
+    ReplaceFile(path, "not through the link");
+    EXPECT_EQ(ReadFile(folder.Path() / "elsewhere"), "kept");
+    EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
+    EXPECT_TRUE(fs::is_symlink(asideOf(1)));
+
+    int asides = 1;
+    for (const Testing::OddFile& odd : Testing::OddFiles()) {
+        SCOPED_TRACE(odd.Name);
+        odd.Make(temporary, 16);
+        const fs::file_type made = fs::symlink_status(temporary).type();
+        ReplaceFile(path, odd.Name);
+        EXPECT_EQ(ReadFile(path), odd.Name);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+        // A regular file, as a save cut short leaves it, is simply written over.
+        if (made != fs::file_type::regular) {
+            EXPECT_EQ(fs::symlink_status(asideOf(++asides)).type(), made);
+        }
+    }
+    EXPECT_EQ(asides, 4);
+    EXPECT_TRUE(fs::is_symlink(asideOf(1)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(asideOf(asides + 1))));
+}
+
+TEST(Files, SettingAsideTakesTheFirstFreeNameAndReplacesNothing) {
+    namespace fs = std::filesystem;
+    const Testing::TempFolder folder;
+    const auto asideOf = [&](int number) { return folder.Path() / ("aside-" + std::to_string(number)); };
+    ReplaceFile(asideOf(0), "first");
+    fs::create_symlink(folder.Path() / "nowhere", asideOf(1));
+    fs::create_directory(asideOf(2));
+
+    ReplaceFile(folder.Path() / "state", "second");
+    EXPECT_EQ(SetAside(folder.Path() / "state", asideOf), asideOf(3));
+    fs::create_directory(folder.Path() / "folder");
+    EXPECT_EQ(SetAside(folder.Path() / "folder", asideOf), asideOf(4));
+
+    EXPECT_EQ(ReadFile(asideOf(0)), "first");
+    EXPECT_TRUE(fs::is_symlink(asideOf(1)));
+    EXPECT_TRUE(fs::is_directory(asideOf(2)));
+    EXPECT_EQ(ReadFile(asideOf(3)), "second");
+    EXPECT_TRUE(fs::is_directory(asideOf(4)));
+
+    EXPECT_EQ(SetAside(folder.Path() / "state", asideOf), std::nullopt);
+    ReplaceFile(folder.Path() / "state", "third");
+    EXPECT_EQ(SetAside(folder.Path() / "state", [&](int) { return folder.Path() / std::string(300, 'x'); }),
+              std::nullopt);
+    EXPECT_EQ(ReadFile(folder.Path() / "state"), "third");
 }
 
 TEST(Files, ABoundedReadTakesOnlyARegularFileOfAtMostItsLimit) {

@@ -183,13 +183,28 @@ TEST_F(NotificationsManagerTest, AnythingButARegularFileOfBoundedSizeIsSetAsideU
         SCOPED_TRACE(odd.Name);
         odd.Make(file, FileNotificationsSerializer::MaxFileBytes);
         EXPECT_THAT(serializer.Deserialize(), IsEmpty());
-        EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + ".damaged")));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + ".damaged-1")));
 
         serializer.Serialize({{.Title = "saved again", .DeliveryTime = Base::DateTime::FromTicks(1)}});
         ASSERT_THAT(serializer.Deserialize(), ElementsAre(Field(&GameNotification::Title, "saved again")));
-        fs::remove_all(file.string() + ".damaged");
+        fs::remove_all(file.string() + ".damaged-1");
         fs::remove(file);
     }
+}
+
+TEST_F(NotificationsManagerTest, EachFileSetAsideKeepsItsOwnName) {
+    namespace fs = std::filesystem;
+    const auto file = Host().DataPath() / "notifications.bin";
+    FileNotificationsSerializer serializer(file);
+    // Two files too long to be read, told apart by their sizes.
+    const std::uintmax_t sizes[] = {FileNotificationsSerializer::MaxFileBytes + 1,
+                                    FileNotificationsSerializer::MaxFileBytes + 2};
+    for (const std::uintmax_t size : sizes) {
+        Base::ReplaceFile(file, std::string(size, 'x'));
+        EXPECT_THAT(serializer.Deserialize(), IsEmpty());
+    }
+    EXPECT_EQ(fs::file_size(file.string() + ".damaged-1"), sizes[0]);
+    EXPECT_EQ(fs::file_size(file.string() + ".damaged-2"), sizes[1]);
 }
 
 }  // namespace

@@ -11,12 +11,17 @@ namespace Korvane::Kdk::Services::Track {
 
 namespace {
 
+using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
 using testing::SizeIs;
 using Cause = TrackCallDroppedCause;
+
+const Testing::HttpReply DeletedAccount{
+    .Status = 403,
+    .Headers = {{"Error-Category", "pbr.auth.Exception"}, {"Error-Message", "kis.account.accountNotFound"}}};
 
 struct Delivery : TrackingFixture {
     BatchedTrackSettings& Limits() { return *Package->BatchedTrackSettings(); }
@@ -172,6 +177,7 @@ TEST_F(Delivery, OnlyARefusalFromTheServiceGivesTheBatchUp) {
         {"request timeout", {.Status = 408}, true},
         {"unauthorized", {.Status = 401}, true},
         {"token invalid", {.Status = 403, .Headers = {{"Error-Category", "pbr.auth.NetworkTokenInvalid"}}}, true},
+        {"account deleted", DeletedAccount, false},
         {"page of a portal",
          {.Body = "<html><body>Sign in</body></html>", .Headers = {{"Content-Type", "text/html"}}},
          true},
@@ -193,6 +199,19 @@ TEST_F(Delivery, OnlyARefusalFromTheServiceGivesTheBatchUp) {
         EXPECT_FALSE(Flush()) << name;
         Flushes.clear();
     }
+}
+
+TEST_F(Delivery, TheRecordsOfADeletedAccountAreReportedDroppedOnce) {
+    OpenLoggedIn();
+    Server.Enqueue(DeletedAccount);
+    LogCounts(1, 3);
+    Flush();
+    EXPECT_THAT(Drops, SizeIs(3));
+    EXPECT_THAT(Drops, Each(AllOf(Field(&TrackCallDroppedEventArgs::Cause, Cause::Canceled),
+                                  Field(&TrackCallDroppedEventArgs::CancelReason, "AccountDeleted"))));
+    Drops.clear();
+    EXPECT_THAT(CountsOfTheNextRun(), IsEmpty());
+    EXPECT_THAT(Drops, IsEmpty());
 }
 
 TEST_F(Delivery, AfterTheRefusalOfAnExpiredSessionTheBatchWaitsForItsRenewal) {

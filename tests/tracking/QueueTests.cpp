@@ -177,6 +177,27 @@ TEST_F(FileQueue, AFullDiskIsReportedOnceAndDeletesNothingThatIsStillOwed) {
 
 TEST_F(FileQueue, AnOldFileStaysUntilItsJobsCouldBeStoredAgain) {
     Base::ReplaceFile(Jobs / "Q1.txt", "a,w\n");
+    const auto first = Make();
+    first->Init();
+    Base::ThreadPool::WaitUntilIdle();
+    // Before the old jobs reach the main thread, the queue moves on to a file where no write succeeds.
+    first->EndBatch(first->BeginBatch());
+    first->EndBatch(first->BeginBatch());
+    Base::ThreadPool::WaitUntilIdle();
+    fs::create_symlink("/dev/full", Jobs / "Q1.txt");
+    first->BeginBatch();
+    Settle();
+    EXPECT_THAT(Loaded, ElementsAre("a"));
+    EXPECT_THAT(Unwritten, ElementsAre("a"));
+    first->Dispose();
+
+    Open();
+    EXPECT_THAT(Loaded, ElementsAre("a"));
+    EXPECT_EQ(Content("Q0.txt"), "a,w\n");
+}
+
+TEST_F(FileQueue, AnOldFileOutlastsAQueueClosedBeforeItsJobsCameBack) {
+    Base::ReplaceFile(Jobs / "Q1.txt", "a,w\n");
     // It is gone before its jobs reach the main thread, so that they cannot be stored again.
     const auto first = Make();
     first->Init();

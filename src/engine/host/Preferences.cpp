@@ -153,14 +153,9 @@ void Preferences::Load() {
 }
 
 void Preferences::SetDamagedFileAside(std::string_view reason) {
-    std::error_code error;
-    std::string aside;
-    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number) {
-        aside = Base::Format("{0}.damaged-{1}", _file.string(), number);
-    }
-    std::filesystem::rename(_file, aside, error);
-    _mayWrite = !error;
-    const std::string outcome = _mayWrite ? "it is kept as " + aside : "changes will not be saved";
+    const std::optional<std::filesystem::path> aside = Base::SetAsideAsDamaged(_file);
+    _mayWrite = aside.has_value();
+    const std::string outcome = aside ? "it is kept as " + aside->string() : "changes will not be saved";
     Console::Warning(Base::Format("The preferences file is damaged ({0}); {1}", reason, outcome));
 }
 

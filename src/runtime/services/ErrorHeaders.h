@@ -21,6 +21,13 @@ struct ErrorHeaders {
           Message(response.GetHeader("ERROR-MESSAGE").value_or("")) {}
 
     bool IsEmpty() const { return Category.empty() && Message.empty(); }
+
+    /// The service says that the account of the session no longer exists.
+    bool NamesDeletedAccount() const {
+        return Base::EqualsIgnoreCase(Category, "pbr.auth.Exception") &&
+               Base::EqualsIgnoreCase(Message, "kis.account.accountNotFound");
+    }
+
     std::string Key() const { return Category + "|" + Message; }
 
     template <class TError>

@@ -113,8 +113,7 @@ void ServiceClientCommon::CheckForSessionErrors(const Core::Net::IWebResponse& r
     const auto categoryIs = [&](std::string_view name) { return Base::EqualsIgnoreCase(error.Category, name); };
     if (categoryIs("pbr.auth.Expired") || categoryIs("pbr.auth.NetworkTokenInvalid")) {
         RaiseSessionExpired();
-    } else if (categoryIs("pbr.auth.Exception") &&
-               Base::EqualsIgnoreCase(error.Message, "kis.account.accountNotFound")) {
+    } else if (error.NamesDeletedAccount()) {
         RaiseAccountDeleted();
     }
 }

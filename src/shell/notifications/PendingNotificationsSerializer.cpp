@@ -112,8 +112,7 @@ std::vector<GameNotification> FileNotificationsSerializer::Deserialize() {
         bytes = Base::ReadRegularFile(_file, MaxFileBytes);
     } catch (const Base::IOException& error) {
         // Out of the way, so that the next save can take its place.
-        std::error_code ignored;
-        std::filesystem::rename(_file, _file.string() + ".damaged", ignored);
+        (void)Base::SetAsideAsDamaged(_file);
         Logging::Logger::Warn(std::string("The pending notifications are set aside: ") + error.what());
     }
     if (!bytes) return {};

@@ -19,6 +19,7 @@ using Jobs = std::span<CancelableJob<TrackEventPtr>>;
 
 constexpr const char* BatchesFloodReason = "BatchesSentMaxFloodControl";
 constexpr const char* CallsFloodReason = "CallsSentMaxFloodControl";
+constexpr const char* AccountDeletedReason = "AccountDeleted";
 
 /// Cancels the last `count` jobs that are not canceled yet.
 void CancelLast(Jobs jobs, std::size_t count, const char* reason) {
@@ -54,6 +55,10 @@ bool IsRetryableLogEventsResult(const LogEventsOutcome& result) {
     return !result.IsSuccessful() && result.ErrorValue().IsRetryable;
 }
 
+bool IsForDeletedAccount(const Base::Task<LogEventsOutcome>& sent) {
+    return sent.IsSucceeded() && !sent.Result().IsSuccessful() && sent.Result().ErrorValue().IsAccountDeleted;
+}
+
 }  // namespace
 
 void BatchedTrackService::SendImmediately() {
@@ -83,7 +88,8 @@ void BatchedTrackService::AwaitRenewalIfExpired() {
 
 void BatchedTrackService::HandleOnBeforeBatch(const Lane& lane, Jobs jobs) {
     const std::vector<CancelableJob<TrackCallPtr>> callJobs = RaiseOnBeforeSend(lane, jobs);
-    // A batch that will only be handed back is no flood, however often that happens.
+    // A batch that will only be handed back is no flood, however often that happens: a flood drop deletes the
+    // records' lines from the queue files too, so counting it would lose records that never left the device.
     if (!CanSend()) return CarryOverCancellations(callJobs, jobs);
 
     const Base::TimeSpan floodTime = _settings.FloodTime();
@@ -149,7 +155,16 @@ void BatchedTrackService::FinishBatch(Lane& lane, const TrackEventList& records,
     if (!_disposed) callback(isFinal ? BatchRetryType::None : BatchRetryType::CountedRetry);
     if (!_disposed) lane.Ledger.EndBatch(batchId);
 
-    if (isFinal && OnAfterSent.HasHandlers()) OnAfterSent.Raise({records, lane.IsHighPriority});
+    if (IsForDeletedAccount(sent)) {
+        // No later try could deliver them, so they are given up here, and said to be, rather than come back each run.
+        for (const TrackEventPtr& record : records) {
+            ReportDropped(record, lane.IsHighPriority, TrackEventDroppedCause::Canceled, AccountDeletedReason);
+        }
+    } else if (isFinal && OnAfterSent.HasHandlers()) {
+        OnAfterSent.Raise({records, lane.IsHighPriority});
+    }
+    // A refused batch is given up but is no success: the heartbeat rests after failed flushes and keeps counting, and
+    // told otherwise it would go on handing its counts to a service that takes nothing.
     RaiseOnBatchFlush(isFinal && sent.Result().IsSuccessful(), lane.IsHighPriority);
 }
 

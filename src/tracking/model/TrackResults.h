@@ -32,6 +32,8 @@ struct LogEventsResult {
 /// The failure of a whole request of events.
 struct LogEventsError {
     bool IsRetryable = false;
+    /// The service no longer knows the account, so its records will never be taken.
+    bool IsAccountDeleted = false;
 };
 
 /// Also holds any other code that the service answers with.

@@ -49,13 +49,7 @@ std::optional<fs::path> BatchFiles::SetAside(const fs::path& file) const {
     const std::string prefix = _fileName + std::string(SetAsideMark);
     if (file.filename().string().starts_with(prefix)) return file;
 
-    std::error_code error;
-    for (int number = 0;; ++number) {
-        const fs::path target = _folder / Base::Format("{0}{1}.txt", prefix, number);
-        if (fs::exists(target, error)) continue;
-        fs::rename(file, target, error);
-        return error ? std::nullopt : std::optional(target);
-    }
+    return Base::SetAside(file, [&](int number) { return _folder / Base::Format("{0}{1}.txt", prefix, number); });
 }
 
 std::optional<std::deque<std::string>> BatchFiles::ReadLines(const fs::path& file, std::size_t limit) {

@@ -33,14 +33,20 @@ Result<LogBatchCallError> ResultOfCall(const UniqueBatchResponse* batch, int ind
     return CallResult::Error(LogBatchCallError{record->ErrorCode}, record->ErrorMsg);
 }
 
+/// The service refuses the records for good: their account no longer exists.
+bool IsForDeletedAccount(const Common::StringResult& content) {
+    return content.Response() && content.Response()->Status() == 403 &&
+           Common::ErrorHeaders(*content.Response()).NamesDeletedAccount();
+}
+
 /// Whether the same records may be taken when they are sent again: the answer came but was not the service's own
 /// (a proxy's page, an empty body), or its status says that the service could not take them just now.
 bool IsWorthRetrying(const Common::StringResult& content) {
     if (content.IsSuccessful() || content.IsRetryable()) return true;
     if (!content.Response()) return false;
     switch (content.Response()->Status()) {
+        case 403: return !IsForDeletedAccount(content);
         case 401:  // Once the session is renewed, the same records are welcome.
-        case 403:
         case 408:
         case 429:
         case 500: return true;
@@ -62,8 +68,11 @@ Outcome ExtractBatches(const auto& records, const Common::StringResult& content,
         return Outcome::Success(Outcome::SuccessType::Success(std::move(results)));
     };
     const auto fail = [&](const ErrorInfo<>& error, bool isRetryable) {
-        isRetryable = isRetryable || IsWorthRetrying(content);
-        return Outcome::Error(typename Outcome::ErrorType{isRetryable}, "Failed to extract response", error);
+        typename Outcome::ErrorType value{isRetryable || IsWorthRetrying(content)};
+        if constexpr (requires { value.IsAccountDeleted; }) {
+            value.IsAccountDeleted = IsForDeletedAccount(content);
+        }
+        return Outcome::Error(value, "Failed to extract response", error);
     };
     return ExtractResponse(content, read, fail);
 }

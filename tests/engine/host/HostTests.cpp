@@ -98,6 +98,26 @@ TEST_F(HostTest, AnythingButARegularFileOfBoundedSizeIsSetAsideUnread) {
     }
 }
 
+TEST_F(HostTest, AnythingButARegularFileWhereSavingWritesFirstIsSetAside) {
+    namespace fs = std::filesystem;
+    const fs::path temporary = Base::TemporaryFileOf(PreferencesFile());
+    int coins = 0;
+    for (const Testing::OddFile& odd : Testing::OddFiles()) {
+        SCOPED_TRACE(odd.Name);
+        // Made while the game runs, so that no look at the start could find it.
+        odd.Make(temporary, Preferences::MaxFileBytes);
+        const fs::file_type made = fs::symlink_status(temporary).type();
+        Host().Preferences().SetInt("coins", ++coins);
+        EXPECT_TRUE(Host().Preferences().Save());
+        EXPECT_EQ(StoredCoins(), coins);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+        // A regular file, as a save cut short leaves it, is simply written over.
+        const fs::path aside = temporary.string() + ".damaged-1";
+        EXPECT_EQ(fs::symlink_status(aside).type(), made == fs::file_type::regular ? fs::file_type::not_found : made);
+        fs::remove_all(aside);
+    }
+}
+
 TEST_F(HostTest, DataFolderInUseIsRefused) {
     EXPECT_THAT([&] { DataFolder second(Host().DataPath()); },
                 testing::ThrowsMessage<Base::Exception>(HasSubstr("in use")));
