@@ -291,6 +291,33 @@ TEST_F(HandlerTest, NamesFromTheServerAreLoggedWithTheirControlBytesEscaped) {
     for (const std::string& record : Records) EXPECT_THAT(record, Not(AnyOf(HasSubstr("\x1B"), HasSubstr("\n"))));
 }
 
+TEST_F(HandlerTest, AnAbsurdlyLongLoginFillsTheModelsButWritesAShortRecord) {
+    constexpr int Many = 20'000;
+    const auto repeated = [](const std::string& item) {
+        std::string list = item;
+        for (int index = 1; index < Many; ++index) list += ", " + item;
+        return "[" + list + "]";
+    };
+    const std::string name(Many, 'N');
+    Receive("AuthenticateResponse",
+            Base::Format("uid: 5, name: \"{0}\", island_info: {{island_id: 7, decor_prices: {1}}}, "
+                         "completed_islands: {2}, user: {{name: \"{0}\", island: {{theme_id: 1, island_id: 7, "
+                         "decors: {1}}}}}, force_claim: {{type: NextTheme, reward: {3}}}",
+                         name, repeated("-1234567"), repeated("{island_id: 3, decors: [1, 2]}"),
+                         repeated("{type: Coin, amount: 99}")));
+
+    EXPECT_EQ(User.Islands.size(), std::size_t{Many} + 1);
+    EXPECT_EQ(User.CurrentIsland()->Decors.size(), std::size_t{Many});
+    ASSERT_THAT(Records, testing::SizeIs(1));
+    const std::string& record = Records.front();
+    EXPECT_LE(record.size(), Handler::HandlerLog::MaxRecordLength + 2 * Handler::HandlerLog::MaxValueLength);
+    EXPECT_THAT(record, HasSubstr(" UID:5 CompletedIslandsLength:20000 "));
+    EXPECT_THAT(record, HasSubstr("DecorPrices:-1234567,-1234567,"));
+    EXPECT_THAT(record, HasSubstr("... (20000 in all)"));
+    EXPECT_THAT(record, HasSubstr("NNNN... (20000 bytes)"));
+    EXPECT_THAT(record, testing::EndsWith("parts more)"));
+}
+
 TEST_F(HandlerTest, AnAnswerGoesToTheReceivedInvitationBeforeTheSentOne) {
     ChallengeManager& challenges = Rig.Get<ChallengeManager>();
     const auto noting = challenges.ChallengeInvitationAnswerConfirmed.Subscribe(
