@@ -265,6 +265,44 @@ TEST_F(HudTest, EveryCounterStaysOnItsPlateAtAnyAmountAndWhileTheCoinsCount) {
     }
 }
 
+TEST_F(HudTest, CountsFromTheServerShowNeverBelowZeroNorBeyondTheirRoom) {
+    constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
+    constexpr int MostInt = std::numeric_limits<int>::max();
+    StartMenu();
+    MyUserData& user = Resolve<MyUserData>();
+    struct Case {
+        std::int64_t Coins;
+        std::int64_t Stars;
+        int Count;
+        std::vector<std::string> Shown;
+        bool HasBadge;
+    };
+    const Case cases[] = {
+        {Least, -1, -1, {"0", "0", "0", "0", "0/5", "0/10"}, false},
+        {1'234, MostInt, MostInt, {"1234", "99999", "999", "999", "99/5", "99/10"}, true},
+    };
+    for (const Case& counts : cases) {
+        user.Coins = counts.Coins;
+        user.Stars = counts.Stars;
+        user.AttackCount = counts.Count;
+        user.RaidCount = counts.Count;
+        user.Revenge.SetAmount(counts.Count);
+        user.Start.SetAmount(counts.Count);
+        user.SetActiveRevengeCount(counts.Count);
+        Fire(ConnectionStateChangeSignal{.State = ConnectionState::Connected});
+        Settle();
+        EXPECT_THAT(
+            (std::vector{TextOf("Coins/Amount"), TextOf("Stars/Amount"), TextOf("AttackButton/Count"),
+                         TextOf("RaidButton/Count"), TextOf("RevengeButton/Count"), TextOf("Starts/Meter/Amount")}),
+            testing::ElementsAreArray(counts.Shown))
+            << counts.Count;
+        EXPECT_EQ(Find("RevengeButton/Badge") != nullptr, counts.HasBadge) << counts.Count;
+        if (counts.HasBadge) {
+            EXPECT_EQ(TextOf("RevengeButton/Badge/Count"), "99");
+        }
+    }
+}
+
 TEST_F(HudTest, EscapeClosesTheTopPopupAndThenQuits) {
     StartMenu();
     TapAndSettle("MenuButton");

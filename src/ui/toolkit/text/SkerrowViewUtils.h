@@ -12,6 +12,9 @@ namespace Skerrow::Game::Views::Utilities::SkerrowViewUtils {
 /// Rich text, with a narrow gap between the thousands.
 std::string ToSkerrowString(std::int64_t number);
 
+/// A count from the server as a pill or badge shows it: never below 0, and no more than its room holds.
+std::int64_t ShownCount(std::int64_t count, std::int64_t most);
+
 /// The counter of the main screen that shows this kind of reward, or `None`.
 MainScreenStatus ToStatusType(RewardEntryType type);
 
