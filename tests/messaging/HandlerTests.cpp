@@ -310,12 +310,20 @@ TEST_F(HandlerTest, AnAbsurdlyLongLoginFillsTheModelsButWritesAShortRecord) {
     EXPECT_EQ(User.CurrentIsland()->Decors.size(), std::size_t{Many});
     ASSERT_THAT(Records, testing::SizeIs(1));
     const std::string& record = Records.front();
-    EXPECT_LE(record.size(), Handler::HandlerLog::MaxRecordLength + 2 * Handler::HandlerLog::MaxValueLength);
+    using Handler::HandlerLog;
+    EXPECT_LE(record.size(), HandlerLog::MaxRecordLength + HandlerLog::MaxTailLength + 2 * HandlerLog::MaxValueLength);
     EXPECT_THAT(record, HasSubstr(" UID:5 CompletedIslandsLength:20000 "));
     EXPECT_THAT(record, HasSubstr("DecorPrices:-1234567,-1234567,"));
     EXPECT_THAT(record, HasSubstr("... (20000 in all)"));
     EXPECT_THAT(record, HasSubstr("NNNN... (20000 bytes)"));
-    EXPECT_THAT(record, testing::EndsWith("parts more)"));
+    // The island lines in the middle give way; what the message says of the player after them stays.
+    EXPECT_THAT(record,
+                testing::ContainsRegex(R"(Decors:1,2  \.\.\. \([0-9]+ parts left out\)  User Island - Theme:0 ID:3 )"));
+    EXPECT_THAT(record, testing::ContainsRegex(R"re(  UserInfo - Coin:0 Name:"N+\.\.\. \(20000 bytes\)" Star:0 )re"));
+    EXPECT_THAT(record, HasSubstr("  User Island - Theme:1 ID:7 Step:0 Decors:-1234567,"));
+    EXPECT_THAT(record,
+                testing::ContainsRegex(
+                    R"(  Reward:ThemeReward - Entries:RewardType:Coin\|RewardAmount:99,.*\.\.\. \(20000 in all\)$)"));
 }
 
 TEST_F(HandlerTest, AnAnswerGoesToTheReceivedInvitationBeforeTheSentOne) {

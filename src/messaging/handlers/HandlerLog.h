@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -10,13 +11,16 @@
 namespace Skerrow::Game::Controllers::Network::Socket::Handler {
 
 /// Gathers what is logged while one message is handled into a single record of the game log.
-/// A message may be as long as a frame, so each text and list from it is cut short in the record.
+/// A message may be as long as a frame, so each text and list from it is cut short in the record, and a record
+/// that grows long loses the parts in its middle.
 class HandlerLog {
 public:
     /// The most bytes of one text or list that a record carries.
     static constexpr std::size_t MaxValueLength = 256;
-    /// Parts that would start beyond this are only counted.
+    /// Parts that would start beyond this are only counted, but for the last ones, which take up to
+    /// `MaxTailLength` more.
     static constexpr std::size_t MaxRecordLength = 4096;
+    static constexpr std::size_t MaxTailLength = 2048;
 
     template <class... Args>
     void operator()(std::string_view pattern, const Args&... args) {
@@ -43,10 +47,7 @@ public:
         return text;
     }
 
-    void Clear() {
-        _logBuilder.clear();
-        _omittedParts = 0;
-    }
+    void Clear();
     void Publish();
 
 private:
@@ -63,6 +64,8 @@ private:
     void Add(const std::string& part);
 
     std::string _logBuilder;
+    std::deque<std::string> _tail;
+    std::size_t _tailLength = 0;
     std::size_t _omittedParts = 0;
 };
 
