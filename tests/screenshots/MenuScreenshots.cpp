@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "game/model/app/LoadingData.h"
+#include "game/model/rewards/RewardsData.h"
 #include "game/model/signals/ConnectionSignals.h"
 #include "game/model/signals/FriendSignals.h"
 #include "game/model/signals/LegalSignals.h"
@@ -278,6 +279,20 @@ TEST_F(MenuScreenshots, HudCountsOutOfReason) {
     };
     shoot(std::numeric_limits<std::int64_t>::min(), -1, "hud-counts-negative");
     shoot(std::numeric_limits<std::int64_t>::max(), std::numeric_limits<int>::max(), "hud-counts-huge");
+}
+
+/// The largest amounts that a winner's bonus can show, on its rows and on its card.
+TEST_F(MenuScreenshots, CollectAmountsOutOfReason) {
+    StartWellOff();
+    const auto reward = std::make_shared<PendingReward>(PendingRewardType::WinnerBonus, true);
+    for (const RewardEntryType type : {RewardEntryType::Coin, RewardEntryType::Start, RewardEntryType::Coin}) {
+        reward->AddEntry({type, std::numeric_limits<std::int64_t>::max()});
+    }
+    Resolve<RewardsData>().AddReward(reward);
+    Fire(MainScreenStateChangeSignal{.State = MainScreenState::Default});
+    StepSeconds(2);
+    Shoot("collect-huge");
+    OpenAndShoot("Collect/Card0", "collect-huge-card");
 }
 
 }  // namespace

@@ -151,10 +151,11 @@ void LeaderboardView::HideLoadingText() {
 
 void LeaderboardView::SetOnlineCount(int count) {
     _currentOnlineCount = std::max(count, 0);
-    _look.OnlineFriendCountText->SetText(Base::Format("ONLINE: {0}", _currentOnlineCount));
+    constexpr std::int64_t MostOnline = 99'999;
+    const std::int64_t online = SkerrowViewUtils::ShownCount(_currentOnlineCount, MostOnline);
+    _look.OnlineFriendCountText->SetText(Base::Format("ONLINE: {0}", online));
 
-    constexpr std::int64_t MostOnBadge = 99;
-    const std::int64_t shown = SkerrowViewUtils::ShownCount(_currentOnlineCount, MostOnBadge);
+    const std::int64_t shown = SkerrowViewUtils::ShownCount(_currentOnlineCount, SkerrowViewUtils::MostOnBadge);
     Engine::Text& badge = _look.OnlineFriendCountTextMenuBadge->SetText(Base::ToString(shown));
     badge.Transform().Parent()->Object().SetActive(_currentOnlineCount > 0);
 }

@@ -16,9 +16,8 @@ namespace {
 namespace Tweens = Engine::Tweens;
 
 constexpr float HiddenY = -500;
-/// What a tile and the badge show legibly.
+/// What a tile shows legibly.
 constexpr std::int64_t MostOnTile = 999;
-constexpr std::int64_t MostOnBadge = 99;
 constexpr std::int64_t MostRevenges = 99;
 
 }  // namespace
@@ -126,7 +125,7 @@ void MainScreenBottomView::ShowCount(const CountButton& button, int count, Engin
 }
 
 void MainScreenBottomView::ShowBadge(int count) {
-    const std::int64_t shown = SkerrowViewUtils::ShownCount(count, MostOnBadge);
+    const std::int64_t shown = SkerrowViewUtils::ShownCount(count, SkerrowViewUtils::MostOnBadge);
     _look.RevengeBadgeText->SetLiteral(Base::ToString(shown));
     _look.RevengeBadgeText->Transform().Parent()->Object().SetActive(shown != 0);
 }

@@ -19,9 +19,8 @@ namespace Tweens = Engine::Tweens;
 
 constexpr Engine::Color GainColor{0.4f, 1, 0.4f};
 constexpr Engine::Color LossColor{1, 0.33f, 0.33f};
-/// The coin plate has room for any amount; the star plate stays readable up to five digits.
+/// The coin plate has room for any amount.
 constexpr std::int64_t MostCoins = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t MostStars = 99'999;
 
 }  // namespace
 
@@ -65,9 +64,14 @@ void MainScreenStatusView::ShowCoins(std::int64_t count) {
     _look.CoinText->SetText(SkerrowViewUtils::ToSkerrowString(SkerrowViewUtils::ShownCount(count, MostCoins)));
 }
 
+void MainScreenStatusView::OnIncrementStar() {
+    // The count is the server's, and may already be the largest there is.
+    if (_starCount < std::numeric_limits<std::int64_t>::max()) ShowStars(_starCount + 1);
+}
+
 void MainScreenStatusView::ShowStars(std::int64_t count) {
     _starCount = count;
-    _look.StarText->SetText(Base::ToString(SkerrowViewUtils::ShownCount(count, MostStars)));
+    _look.StarText->SetText(Base::ToString(SkerrowViewUtils::ShownCount(count, SkerrowViewUtils::MostStars)));
 }
 
 void MainScreenStatusView::ShowShields(int count) {
