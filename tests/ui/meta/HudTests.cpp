@@ -302,6 +302,11 @@ TEST_F(HudTest, CountsFromTheServerShowNeverBelowZeroNorBeyondTheirRoom) {
             testing::ElementsAreArray(counts.Shown))
             << counts.Count;
         EXPECT_EQ(Find("RevengeButton/Badge") != nullptr, counts.HasBadge) << counts.Count;
+        // A star that lands on the largest count there is.
+        user.Stars = std::numeric_limits<std::int64_t>::max();
+        Fire(ConnectionStateChangeSignal{.State = ConnectionState::Connected});
+        Fire(IncrementStarSignal{});
+        EXPECT_EQ(TextOf("Stars/Amount"), "99999");
         if (counts.HasBadge) {
             EXPECT_EQ(TextOf("RevengeButton/Badge/Count"), "99");
         }
