@@ -123,13 +123,14 @@ TEST_P(FaultTest, GarbageFramesAreDroppedAndAGarbledStreamIsReplaced) {
     EXPECT_TRUE(IsAt(Scene()));
     EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(3), Each(HasSubstr("malformed frame"))));
 
-    Server().SendBytes(PlayerId(), "\xff\xff\xff\xff");
+    // Read as a length, these four letters announce far more than any answer holds.
+    Server().SendBytes(PlayerId(), "junk");
     WaitForReconnection();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("frame length")));
     WaitForScene(Scene());
 
-    // All that follows would be taken for the rest of this frame, the answers to pings included.
-    Server().SendBytes(PlayerId(), "junk");
+    // All that follows would be taken for the rest of this frame of 8 MiB, the answers to pings included.
+    Server().SendBytes(PlayerId(), "\0\0\x80\0"s);
     for (int second = 0; second < 55; ++second) StepFrame(1);
     WaitForReconnection();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("does not end")));

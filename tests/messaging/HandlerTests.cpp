@@ -291,6 +291,41 @@ TEST_F(HandlerTest, NamesFromTheServerAreLoggedWithTheirControlBytesEscaped) {
     for (const std::string& record : Records) EXPECT_THAT(record, Not(AnyOf(HasSubstr("\x1B"), HasSubstr("\n"))));
 }
 
+TEST_F(HandlerTest, AnAbsurdlyLongLoginFillsTheModelsButWritesAShortRecord) {
+    constexpr int Many = 20'000;
+    const auto repeated = [](const std::string& item) {
+        std::string list = item;
+        for (int index = 1; index < Many; ++index) list += ", " + item;
+        return "[" + list + "]";
+    };
+    const std::string name(Many, 'N');
+    Receive("AuthenticateResponse",
+            Base::Format("uid: 5, name: \"{0}\", island_info: {{island_id: 7, decor_prices: {1}}}, "
+                         "completed_islands: {2}, user: {{name: \"{0}\", island: {{theme_id: 1, island_id: 7, "
+                         "decors: {1}}}}}, force_claim: {{type: NextTheme, reward: {3}}}",
+                         name, repeated("-1234567"), repeated("{island_id: 3, decors: [1, 2]}"),
+                         repeated("{type: Coin, amount: 99}")));
+
+    EXPECT_EQ(User.Islands.size(), std::size_t{Many} + 1);
+    EXPECT_EQ(User.CurrentIsland()->Decors.size(), std::size_t{Many});
+    ASSERT_THAT(Records, testing::SizeIs(1));
+    const std::string& record = Records.front();
+    using Handler::HandlerLog;
+    EXPECT_LE(record.size(), HandlerLog::MaxRecordLength + HandlerLog::MaxTailLength + 2 * HandlerLog::MaxValueLength);
+    EXPECT_THAT(record, HasSubstr(" UID:5 CompletedIslandsLength:20000 "));
+    EXPECT_THAT(record, HasSubstr("DecorPrices:-1234567,-1234567,"));
+    EXPECT_THAT(record, HasSubstr("... (20000 in all)"));
+    EXPECT_THAT(record, HasSubstr("NNNN... (20000 bytes)"));
+    // The island lines in the middle give way; what the message says of the player after them stays.
+    EXPECT_THAT(record,
+                testing::ContainsRegex(R"(Decors:1,2  \.\.\. \([0-9]+ parts left out\)  User Island - Theme:0 ID:3 )"));
+    EXPECT_THAT(record, testing::ContainsRegex(R"re(  UserInfo - Coin:0 Name:"N+\.\.\. \(20000 bytes\)" Star:0 )re"));
+    EXPECT_THAT(record, HasSubstr("  User Island - Theme:1 ID:7 Step:0 Decors:-1234567,"));
+    EXPECT_THAT(record,
+                testing::ContainsRegex(
+                    R"(  Reward:ThemeReward - Entries:RewardType:Coin\|RewardAmount:99,.*\.\.\. \(20000 in all\)$)"));
+}
+
 TEST_F(HandlerTest, AnAnswerGoesToTheReceivedInvitationBeforeTheSentOne) {
     ChallengeManager& challenges = Rig.Get<ChallengeManager>();
     const auto noting = challenges.ChallengeInvitationAnswerConfirmed.Subscribe(

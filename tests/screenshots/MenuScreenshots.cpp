@@ -5,6 +5,8 @@
 
 #include "base/Format.h"
 #include "game/model/app/LoadingData.h"
+#include "game/model/rewards/RewardsData.h"
+#include "game/model/signals/ConnectionSignals.h"
 #include "game/model/signals/FriendSignals.h"
 #include "game/model/signals/LegalSignals.h"
 #include "game/model/signals/MainScreenSignals.h"
@@ -257,6 +259,40 @@ TEST_F(MenuScreenshots, NewsAndRevenge) {
     TapAndSettle("RevengeButton");
     StepSeconds(2);
     Shoot("revenge");
+}
+
+/// Counts that no server should send, at both ends, on every plate, tile and badge.
+TEST_F(MenuScreenshots, HudCountsOutOfReason) {
+    StartWellOff();
+    MyUserData& user = Resolve<MyUserData>();
+    const auto shoot = [&](std::int64_t big, int count, const std::string& name) {
+        user.Coins = big;
+        user.Stars = big;
+        user.AttackCount = count;
+        user.RaidCount = count;
+        user.Revenge.SetAmount(count);
+        user.Start.SetAmount(count);
+        user.SetActiveRevengeCount(count);
+        Fire(ConnectionStateChangeSignal{.State = ConnectionState::Connected});
+        StepSeconds(1);
+        Shoot(name);
+    };
+    shoot(std::numeric_limits<std::int64_t>::min(), -1, "hud-counts-negative");
+    shoot(std::numeric_limits<std::int64_t>::max(), std::numeric_limits<int>::max(), "hud-counts-huge");
+}
+
+/// The largest amounts that a winner's bonus can show, on its rows and on its card.
+TEST_F(MenuScreenshots, CollectAmountsOutOfReason) {
+    StartWellOff();
+    const auto reward = std::make_shared<PendingReward>(PendingRewardType::WinnerBonus, true);
+    for (const RewardEntryType type : {RewardEntryType::Coin, RewardEntryType::Start, RewardEntryType::Coin}) {
+        reward->AddEntry({type, std::numeric_limits<std::int64_t>::max()});
+    }
+    Resolve<RewardsData>().AddReward(reward);
+    Fire(MainScreenStateChangeSignal{.State = MainScreenState::Default});
+    StepSeconds(2);
+    Shoot("collect-huge");
+    OpenAndShoot("Collect/Card0", "collect-huge-card");
 }
 
 }  // namespace

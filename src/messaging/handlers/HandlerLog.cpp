@@ -8,12 +8,42 @@
 namespace Skerrow::Game::Controllers::Network::Socket::Handler {
 
 void HandlerLog::Publish() {
+    if (_omittedParts > 0) _logBuilder += Base::Format("  ... ({0} parts left out)", _omittedParts);
+    for (const std::string& part : _tail) _logBuilder.append("  ").append(part);
     Logging::Logger::Info(std::exchange(_logBuilder, {}));
+    Clear();
+}
+
+void HandlerLog::Clear() {
+    _logBuilder.clear();
+    _tail.clear();
+    _tailLength = 0;
+    _omittedParts = 0;
+}
+
+std::string HandlerLog::Cut(std::string_view text) {
+    if (text.size() <= MaxValueLength) return std::string(text);
+    std::size_t length = MaxValueLength;
+    // Not inside a character: its continuation bytes are 10xxxxxx.
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    return Base::Format("{0}... ({1} bytes)", text.substr(0, length), text.size());
 }
 
 void HandlerLog::Add(const std::string& part) {
-    if (!_logBuilder.empty()) _logBuilder += "  ";
-    _logBuilder += Base::EscapeControls(part);  // The parts carry what the server sent.
+    std::string escaped = Base::EscapeControls(part);  // The parts carry what the server sent.
+    if (_logBuilder.size() < MaxRecordLength) {
+        if (!_logBuilder.empty()) _logBuilder += "  ";
+        _logBuilder += escaped;
+        return;
+    }
+    // Beyond the head, only the latest parts are kept: a message ends with what it says of the player as a whole.
+    _tailLength += escaped.size();
+    _tail.push_back(std::move(escaped));
+    while (_tail.size() > 1 && _tailLength > MaxTailLength) {
+        _tailLength -= _tail.front().size();
+        _tail.pop_front();
+        ++_omittedParts;
+    }
 }
 
 }  // namespace Skerrow::Game::Controllers::Network::Socket::Handler

@@ -184,15 +184,25 @@ TEST_F(TransportClient, GarbageAndAFaultyReceiverCostOnlyTheirOwnFrames) {
     EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
-TEST_F(TransportClient, ANegativeLengthEndsTheConnection) {
+TEST_F(TransportClient, ALengthThatNoAnswerCanHaveEndsTheConnectionAtOnce) {
+    // Just too long, then negative: neither waits for bytes that would only pile up.
+    for (const Bytes& prefix : {Bytes{0x01, 0x00, 0x00, 0x01}, Bytes{0xFF, 0xFF, 0xFF, 0xFF}}) {
+        Connect();
+        server.Send(Joined({FrameSaying("before"), prefix, FrameSaying("after")}));
+        EXPECT_THAT(TakeEvents(2), ElementsAre("before", "disconnected"));
+    }
+
+    // The longest allowed is awaited.
     Connect();
-    server.Send(Joined({FrameSaying("before"), {0xFF, 0xFF, 0xFF, 0xFF}, FrameSaying("after")}));
-    EXPECT_THAT(TakeEvents(2), ElementsAre("before", "disconnected"));
+    server.Send(Bytes{0x00, 0x00, 0x00, 0x01});
+    AwaitCompletion();
+    dispatcher.ProcessQueue();
+    EXPECT_TRUE(client.IsConnected());
 }
 
 TEST_F(TransportClient, ADropInMidFrameLeavesNothingForTheNextConnection) {
     Connect();
-    server.Send(Bytes{0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3});
+    server.Send(Bytes{0x00, 0x00, 0x01, 0x00, 1, 2, 3});
     server.Close();
     EXPECT_THAT(TakeEvents(1), ElementsAre("disconnected"));
 

@@ -13,12 +13,17 @@
 #include "engine/ui/Text.h"
 #include "game/model/app/LoadingData.h"
 #include "game/model/app/SceneData.h"
+#include "game/model/rewards/RewardsData.h"
 #include "game/model/signals/ConnectionSignals.h"
+#include "game/model/signals/FriendSignals.h"
 #include "game/model/signals/GameSignals.h"
 #include "game/model/signals/RaidSignals.h"
+#include "game/model/signals/RewardSignals.h"
+#include "game/model/social/LeaderboardData.h"
 #include "game/model/user/MyUserData.h"
 #include "support/game/Building.h"
 #include "support/game/MenuFixture.h"
+#include "ui/meta/collect/CollectEntryView.h"
 #include "ui/meta/hud/MainScreenBottomView.h"
 #include "ui/meta/hud/MainScreenPlayButtonView.h"
 #include "ui/meta/state/MainScreenData.h"
@@ -262,6 +267,107 @@ TEST_F(HudTest, EveryCounterStaysOnItsPlateAtAnyAmountAndWhileTheCoinsCount) {
             StepFrames(1);
             expectAllWithin("counting, frame " + std::to_string(frame));
         }
+    }
+}
+
+TEST_F(HudTest, CountsFromTheServerShowNeverBelowZeroNorBeyondTheirRoom) {
+    constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
+    constexpr int MostInt = std::numeric_limits<int>::max();
+    StartMenu();
+    MyUserData& user = Resolve<MyUserData>();
+    struct Case {
+        std::int64_t Coins;
+        std::int64_t Stars;
+        int Count;
+        std::vector<std::string> Shown;
+        bool HasBadge;
+    };
+    const Case cases[] = {
+        {Least, -1, -1, {"0", "0", "0", "0", "0/5", "0/10"}, false},
+        {1'234, MostInt, MostInt, {"1234", "99999", "999", "999", "99/5", "99/10"}, true},
+    };
+    for (const Case& counts : cases) {
+        user.Coins = counts.Coins;
+        user.Stars = counts.Stars;
+        user.AttackCount = counts.Count;
+        user.RaidCount = counts.Count;
+        user.Revenge.SetAmount(counts.Count);
+        user.Start.SetAmount(counts.Count);
+        user.SetActiveRevengeCount(counts.Count);
+        Fire(ConnectionStateChangeSignal{.State = ConnectionState::Connected});
+        Settle();
+        EXPECT_THAT(
+            (std::vector{TextOf("Coins/Amount"), TextOf("Stars/Amount"), TextOf("AttackButton/Count"),
+                         TextOf("RaidButton/Count"), TextOf("RevengeButton/Count"), TextOf("Starts/Meter/Amount")}),
+            testing::ElementsAreArray(counts.Shown))
+            << counts.Count;
+        EXPECT_EQ(Find("RevengeButton/Badge") != nullptr, counts.HasBadge) << counts.Count;
+        // A star that lands on the largest count there is.
+        user.Stars = std::numeric_limits<std::int64_t>::max();
+        Fire(ConnectionStateChangeSignal{.State = ConnectionState::Connected});
+        Fire(IncrementStarSignal{});
+        EXPECT_EQ(TextOf("Stars/Amount"), "99999");
+        if (counts.HasBadge) {
+            EXPECT_EQ(TextOf("RevengeButton/Badge/Count"), "99");
+        }
+    }
+}
+
+TEST_F(HudTest, CountsFromTheServerStayWithinTheirRoomOnThePopupsToo) {
+    constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        std::int64_t Amount;
+        int Online;
+        std::vector<std::string> Shown;
+    };
+    // Rows and the card of a winner's bonus, the row that the bonus joins, a friend's stars and the online heading.
+    const Case cases[] = {
+        {Least, std::numeric_limits<int>::min(), {"0", "0", "+0", "0", "0", "ONLINE: 0"}},
+        {-1, -1, {"0", "0", "+0", "0", "0", "ONLINE: 0"}},
+        {Most,
+         std::numeric_limits<int>::max(),
+         {"+999999999", "+999999999", "+999999999", "+999999999", "99999", "ONLINE: 99999"}},
+    };
+    for (const Case& counts : cases) {
+        StartMenu();
+        // Set on this side, as the local server would not hold such amounts.
+        const auto reward = std::make_shared<PendingReward>(PendingRewardType::WinnerBonus, true);
+        for (const RewardEntryType type : {RewardEntryType::Coin, RewardEntryType::Start, RewardEntryType::Coin}) {
+            reward->AddEntry({type, counts.Amount});
+        }
+        Resolve<RewardsData>().AddReward(reward);
+        Fire(MainScreenStateChangeSignal{.State = MainScreenState::Default});
+        StepSeconds(2);
+        std::vector<std::string> shown;
+        for (const auto* row : Get("Collect").FindAllInChildren<CollectEntryView>()) {
+            shown.push_back(row->Object().GetInChildren<Engine::Text>().PlainText());
+        }
+        Tap("Collect/Card0");
+        StepSeconds(0.5);
+        // Turned face up, the card flies above the popup.
+        shown.push_back(TextOf("Content/Amount"));
+        StepSeconds(3);
+        shown.push_back(Get("Collect")
+                            .FindAllInChildren<CollectEntryView>()
+                            .front()
+                            ->Object()
+                            .GetInChildren<Engine::Text>()
+                            .PlainText());
+
+        Fire(RewardClaimConfirmedSignal{reward});
+        Settle();
+        TapAndSettle("LeaderboardButton");
+        LeaderboardData& leaderboard = Resolve<LeaderboardData>();
+        leaderboard.Fill({{LeaderboardType::Friends,
+                           {std::make_shared<LeaderboardEntry>(Resolve<MyUserData>(), counts.Amount,
+                                                               LeaderboardEntry::FriendStatus::Online)}},
+                          {LeaderboardType::OnlineFriends, {}}});
+        Fire(LeaderboardResponseSignal{counts.Online, leaderboard});
+        StepFrames(1);
+        shown.push_back(TextOf("Leaderboard/List/LeaderboardEntry/Stars/Amount"));
+        shown.push_back(TextOf("Leaderboard/OnlineCount"));
+        EXPECT_THAT(shown, testing::ElementsAreArray(counts.Shown)) << counts.Amount;
     }
 }
 

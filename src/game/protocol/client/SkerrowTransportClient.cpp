@@ -68,7 +68,8 @@ void SkerrowTransportClient::OnMessageReceived(const Bytes& chunk) {
         Deliver(std::move(*frame));
     }
     if (_frames.IsBroken()) {
-        Logger::Error("The server sent a negative frame length. Disconnecting.");
+        // Waiting for the rest would only pile up memory: drop the stream, and let the connection flow reconnect.
+        Logger::Error("The server sent a frame length that no answer can have. Disconnecting.");
         Disconnect();
     } else if (now - _frameStart > FrameTimeout) {
         Logger::Error("The server sent a frame that does not end. Disconnecting.");

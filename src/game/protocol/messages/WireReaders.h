@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <flatbuffers/flatbuffers.h>
@@ -15,6 +16,11 @@ namespace Skerrow::Network::Socket::Response {
 
 inline std::string ReadText(const flatbuffers::String* text) {
     return text ? text->str() : std::string();
+}
+
+/// A text that is only looked at, without copying it; it lives as long as the message.
+inline std::string_view ReadView(const flatbuffers::String* text) {
+    return text ? std::string_view(text->c_str(), text->size()) : std::string_view();
 }
 
 /// Numbers come as values, and tables as pointers that are never null.

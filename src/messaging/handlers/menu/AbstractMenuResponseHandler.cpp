@@ -1,5 +1,7 @@
 #include "messaging/handlers/menu/AbstractMenuResponseHandler.h"
 
+#include <ranges>
+
 #include "engine/di/SignalBus.h"
 #include "game/model/cards/GameRules.h"
 #include "game/model/islands/Island.h"
@@ -46,7 +48,7 @@ void MenuHandlerSteps::AddIslandDefinition(const Wire::IslandInfo* islandInfo) {
     const IslandDefinition definition{.Id = islandInfo->island_id(),
                                       .DecorPrices = Wire::ReadList(islandInfo->decor_prices())};
     Log("IslandInfo - Theme:{0} IslandID:{1} DecorPrices:{2}", islandInfo->theme_id(), definition.Id,
-        Base::Join(",", definition.DecorPrices));
+        HandlerLog::List(definition.DecorPrices));
     IslandDefinitionData.AddMapping(definition);
 }
 
@@ -56,8 +58,9 @@ void MenuHandlerSteps::MoveToNewIsland(IslandPtr island) {
 }
 
 void MenuHandlerSteps::LogUserIsland(const Wire::UserIsland& userIsland) {
+    const auto* decors = userIsland.decors();
     Log("User Island - Theme:{0} ID:{1} Step:{2} Decors:{3}", userIsland.theme_id(), userIsland.island_id(),
-        userIsland.step(), Base::Join(",", Wire::ReadList(userIsland.decors())));
+        userIsland.step(), decors ? HandlerLog::List(*decors) : std::string());
 }
 
 void MenuHandlerSteps::AddReward(const Wire::ForceClaim* forceClaim, bool recent) {
@@ -69,12 +72,11 @@ void MenuHandlerSteps::AddReward(const std::vector<const Wire::Reward*>& rewards
                                  bool recent) {
     if (rewards.empty()) return;
     const auto pending = std::make_shared<PendingReward>(rewardType, recent);
-    std::vector<std::string> texts;
-    for (const Wire::Reward* reward : rewards) {
-        texts.push_back(Base::Format("RewardType:{0}|RewardAmount:{1}", NameOf(reward->type()), reward->amount()));
-        pending->AddEntry(ToRewardEntry(*reward));
-    }
-    Log("Reward:{0} - Entries:{1}", rewardType, Base::Join(",", texts));
+    for (const Wire::Reward* reward : rewards) pending->AddEntry(ToRewardEntry(*reward));
+    const auto describe = [](const Wire::Reward* reward) {
+        return Base::Format("RewardType:{0}|RewardAmount:{1}", NameOf(reward->type()), reward->amount());
+    };
+    Log("Reward:{0} - Entries:{1}", rewardType, HandlerLog::List(std::views::transform(rewards, describe)));
     RewardsData.AddReward(pending);
 }
 
@@ -89,7 +91,7 @@ void MenuHandlerSteps::AddSingularRewardIfExists(const Wire::Reward* reward, Pen
 void MenuHandlerSteps::CopyCounters(const Wire::UserInfo& info) {
     Log("UserInfo - Coin:{0} Name:\"{1}\" Star:{2} Start:{3} UID:{4} Defence:{5} Attack:{6} Raid:{7} Revenge:{8} "
         "UnlimitedStart:{9}",
-        info.coin(), Wire::ReadText(info.name()), info.star(), info.start(), info.uid(), info.defence(), info.attack(),
+        info.coin(), Wire::ReadView(info.name()), info.star(), info.start(), info.uid(), info.defence(), info.attack(),
         info.raid(), info.revenge(), info.unlimited_start());
     UserData.UserId = info.uid();
     UserData.Coins = info.coin();

@@ -22,7 +22,7 @@ void AuthenticationHandler::HandleValue(const Wire::AuthenticateResponse& respon
 
     const auto newestFirst = Wire::ReadList(response.completed_islands());
     Log("Name:{0} UID:{1} CompletedIslandsLength:{2} ActiveRevengeCount:{3} OnlineFriendCount:{4}",
-        Wire::ReadText(response.name()), response.uid(), newestFirst.size(), response.active_revenge_count(),
+        Wire::ReadView(response.name()), response.uid(), newestFirst.size(), response.active_revenge_count(),
         response.online_friend_count());
     for (auto island = newestFirst.rbegin(); island != newestFirst.rend(); ++island) {
         LogUserIsland(**island);

@@ -49,7 +49,7 @@ void GameCreatedHandler::HandleValue(const Wire::GameCreatedResponse& response) 
     const std::vector<int> cards = Wire::ReadList(response.user_cards());
     const std::string opponentName = Wire::ReadText(response.opp_name());
     const auto opponentId = GameResponseUtility::GetOtherPlayerThan(response.turn_info(), UserData.UserId);
-    Log("OpponentName:{0} OpponentUserID:{1} Cards:{2}", opponentName, opponentId, Base::Join(",", cards));
+    Log("OpponentName:{0} OpponentUserID:{1} Cards:{2}", opponentName, opponentId, HandlerLog::List(cards));
     if (!opponentId) return;  // There is no game to show without an opponent.
 
     _opponentData.UserId = *opponentId;

@@ -136,8 +136,10 @@ void MainScreenTargetIslandView::Impact(const Strike& strike) {
         _signalBus->Fire(IslandDamagedSignal{*_currentTarget, strike.DecorIndex});
         _cameraView->Shake({2, 0, 0});
     }
-    const std::string gain = "+" + SkerrowViewUtils::ToSkerrowString(strike.Coins) + " " +
-                             InTextSprites::GetInTextSprite(InTextSprite::Coin);
+    const std::string gain =
+        "+" +
+        SkerrowViewUtils::ToSkerrowString(SkerrowViewUtils::ShownCount(strike.Coins, SkerrowViewUtils::MostAmount)) +
+        " " + InTextSprites::GetInTextSprite(InTextSprite::Coin);
     _parts.FadingText->Show(*strike.Point, CoinTextDuration, gain);
 
     Engine::GameObject& coins = isAttack ? *_parts.AttackCoins : *_parts.RaidCoins;

@@ -56,7 +56,8 @@ void BuildPanel::Show(const std::vector<Engine::Sprite>& sprites, ConstructionFl
                  .Join(Tweens::Scale(*_parts.PromptTransform, Engine::Vector3::One, AppearDuration).SetEase(Spring))
                  .Start(*this);
 
-    _parts.CostText->SetText(SkerrowViewUtils::ToSkerrowString(Price()));
+    _parts.CostText->SetText(
+        SkerrowViewUtils::ToSkerrowString(SkerrowViewUtils::ShownCount(Price(), SkerrowViewUtils::MostAmount)));
     SetState(State::AwaitingSelection);
     for (std::size_t id = 0; id < _parts.Options.size(); ++id) {
         _parts.Options[id]->SetSprite(id < sprites.size() ? sprites[id] : Engine::Sprite{});

@@ -29,7 +29,8 @@ void CollectCardView::Bind(RewardEntry entry, Action onClick) {
     ResetPos();
     _onClick = std::move(onClick);
     _look.Icons.Show(entry.Type, *_look.Icon);
-    _look.AmountText->SetText("+" + SkerrowViewUtils::ToSkerrowString(entry.Amount));
+    _look.AmountText->SetText("+" + SkerrowViewUtils::ToSkerrowString(
+                                        SkerrowViewUtils::ShownCount(entry.Amount, SkerrowViewUtils::MostAmount)));
 }
 
 void CollectCardView::AnimateAndFly(Engine::Handle<Engine::Transform> target, Action postAction) {

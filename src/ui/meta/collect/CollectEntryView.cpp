@@ -16,7 +16,8 @@ void CollectEntryView::Bind(RewardEntry entry) {
 }
 
 void CollectEntryView::ShowAmount(std::int64_t amount) {
-    _text->SetText((amount > 0 ? "+" : "") + SkerrowViewUtils::ToSkerrowString(amount));
+    const std::int64_t shown = SkerrowViewUtils::ShownCount(amount, SkerrowViewUtils::MostAmount);
+    _text->SetText((shown > 0 ? "+" : "") + SkerrowViewUtils::ToSkerrowString(shown));
 }
 
 }  // namespace Skerrow::Game::Views

@@ -214,7 +214,11 @@ CollectEntryView& CollectView::AddBonusToRows(RewardEntry bonus, Engine::Sequenc
         if (entry.Type != bonus.Type) continue;
 
         const auto show = [row](std::int64_t amount) { row->ShowAmount(amount); };
-        sequence.Append(CountUp(entry.Amount, entry.Amount + bonus.Amount, 1, show));
+        // Counted within what the row shows, so that two amounts of the server never overflow their sum.
+        const auto within = [](std::int64_t amount) {
+            return SkerrowViewUtils::ShownCount(amount, SkerrowViewUtils::MostAmount);
+        };
+        sequence.Append(CountUp(within(entry.Amount), within(entry.Amount) + within(bonus.Amount), 1, show));
         return *row;
     }
 

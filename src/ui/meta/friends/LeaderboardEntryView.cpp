@@ -45,7 +45,8 @@ void LeaderboardEntryView::Bind(std::shared_ptr<LeaderboardEntry> entry, int ind
     _look.Background->SetPlace(index, total);
     _look.Avatar->SetFacebookUid(_entry->UserData.FacebookId());
     _look.NameText->SetLiteral(_entry->UserData.Name());
-    _look.StarAmountText->SetText(SkerrowViewUtils::ToSkerrowString(_entry->StarCount));
+    _look.StarAmountText->SetText(SkerrowViewUtils::ToSkerrowString(
+        SkerrowViewUtils::ShownCount(_entry->StarCount, SkerrowViewUtils::MostStars)));
     Refresh();
 }
 

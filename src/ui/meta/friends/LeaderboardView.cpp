@@ -9,6 +9,7 @@
 #include "ui/meta/friends/LeaderboardEntryView.h"
 #include "ui/meta/settings/FacebookLogin.h"
 #include "ui/toolkit/layout/ScrollUtils.h"
+#include "ui/toolkit/text/SkerrowViewUtils.h"
 
 namespace Skerrow::Game::Views {
 namespace {
@@ -150,9 +151,12 @@ void LeaderboardView::HideLoadingText() {
 
 void LeaderboardView::SetOnlineCount(int count) {
     _currentOnlineCount = std::max(count, 0);
-    _look.OnlineFriendCountText->SetText(Base::Format("ONLINE: {0}", _currentOnlineCount));
+    constexpr std::int64_t MostOnline = 99'999;
+    const std::int64_t online = SkerrowViewUtils::ShownCount(_currentOnlineCount, MostOnline);
+    _look.OnlineFriendCountText->SetText(Base::Format("ONLINE: {0}", online));
 
-    Engine::Text& badge = _look.OnlineFriendCountTextMenuBadge->SetText(Base::ToString(_currentOnlineCount));
+    const std::int64_t shown = SkerrowViewUtils::ShownCount(_currentOnlineCount, SkerrowViewUtils::MostOnBadge);
+    Engine::Text& badge = _look.OnlineFriendCountTextMenuBadge->SetText(Base::ToString(shown));
     badge.Transform().Parent()->Object().SetActive(_currentOnlineCount > 0);
 }
 

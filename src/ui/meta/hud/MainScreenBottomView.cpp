@@ -8,6 +8,7 @@
 #include "game/model/user/MyUserData.h"
 #include "ui/meta/revenge/RevengeView.h"
 #include "ui/meta/state/MainScreenData.h"
+#include "ui/toolkit/text/SkerrowViewUtils.h"
 
 namespace Skerrow::Game::Views {
 namespace {
@@ -15,6 +16,9 @@ namespace {
 namespace Tweens = Engine::Tweens;
 
 constexpr float HiddenY = -500;
+/// What a tile shows legibly.
+constexpr std::int64_t MostOnTile = 999;
+constexpr std::int64_t MostRevenges = 99;
 
 }  // namespace
 
@@ -42,7 +46,7 @@ void MainScreenBottomView::Initialize(Engine::SignalBus& signalBus, MyUserData& 
     Follow(AttackButton().OnClick, [this] { Spend<AttackRequestSignal>(Item::Attack, _userData->AttackCount); });
     Follow(RaidButton().OnClick, [this] { Spend<RaidRequestSignal>(Item::Raid, _userData->RaidCount); });
     Follow(RevengeButton().OnClick, [this] { _signalBus->Fire<ActiveRevengeListRequestSignal>(); });
-    ShowBadge(Base::ToString(userData.ActiveRevengeCount()));
+    ShowBadge(userData.ActiveRevengeCount());
 }
 
 void MainScreenBottomView::OnMainScreenStatusRefresh(const MainScreenStatusRefreshSignal& signal) {
@@ -56,8 +60,9 @@ void MainScreenBottomView::OnActiveConstructionAmountChange(const ActiveConstruc
     RefreshVisibility();
 }
 
-void MainScreenBottomView::OnActiveRevengeCountChange(const ActiveRevengeCountSignal& signal) {
-    ShowBadge(signal.ActiveRevengeCount);
+void MainScreenBottomView::OnActiveRevengeCountChange(const ActiveRevengeCountSignal&) {
+    // The signal's text is the model's number, which the badge bounds before it shows it.
+    ShowBadge(_userData->ActiveRevengeCount());
 }
 
 void MainScreenBottomView::OnAttackRaidConfirmed() {
@@ -84,7 +89,8 @@ void MainScreenBottomView::RefreshRaids() {
 }
 
 void MainScreenBottomView::RefreshRevenges() {
-    _look.Revenge.Count->SetText(Base::Format("{0}/{1}", _userData->Revenge.Amount(), RevengeView::MaxRevenges));
+    const std::int64_t shown = SkerrowViewUtils::ShownCount(_userData->Revenge.Amount(), MostRevenges);
+    _look.Revenge.Count->SetText(Base::Format("{0}/{1}", shown, RevengeView::MaxRevenges));
 }
 
 void MainScreenBottomView::RefreshVisibility() {
@@ -103,12 +109,13 @@ void MainScreenBottomView::RefreshVisibility() {
 }
 
 void MainScreenBottomView::ShowCount(const CountButton& button, int count, Engine::OwnedTween& idleTween) {
-    button.Count->SetText(Base::ToString(count));
+    const std::int64_t shown = SkerrowViewUtils::ShownCount(count, MostOnTile);
+    button.Count->SetText(Base::ToString(shown));
 
     Engine::Transform& tile = button.Button->Transform();
     idleTween.Kill();
     tile.SetLocalScale(Engine::Vector3::One);
-    if (count == 0) return;
+    if (shown == 0) return;
 
     idleTween = Engine::Sequence()
                     .Append(Tweens::Scale(tile, {1.05f, 0.9f, 1}, 0.3f))
@@ -117,9 +124,10 @@ void MainScreenBottomView::ShowCount(const CountButton& button, int count, Engin
                     .Start(*this);
 }
 
-void MainScreenBottomView::ShowBadge(const std::string& count) {
-    _look.RevengeBadgeText->SetLiteral(count);
-    _look.RevengeBadgeText->Transform().Parent()->Object().SetActive(count != "0");
+void MainScreenBottomView::ShowBadge(int count) {
+    const std::int64_t shown = SkerrowViewUtils::ShownCount(count, SkerrowViewUtils::MostOnBadge);
+    _look.RevengeBadgeText->SetLiteral(Base::ToString(shown));
+    _look.RevengeBadgeText->Transform().Parent()->Object().SetActive(shown != 0);
 }
 
 }  // namespace Skerrow::Game::Views

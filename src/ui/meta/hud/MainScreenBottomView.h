@@ -56,7 +56,7 @@ private:
     void RefreshRevenges();
     void RefreshVisibility();
     void ShowCount(const CountButton& button, int count, Engine::OwnedTween& idleTween);
-    void ShowBadge(const std::string& count);
+    void ShowBadge(int count);
 
     /// Fires the request, unless the screen is busy or the player has none of the item.
     template <class Request>

@@ -1,6 +1,7 @@
 #include "ui/meta/hud/MainScreenStatusView.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/Format.h"
 #include "engine/di/SignalBus.h"
@@ -18,6 +19,8 @@ namespace Tweens = Engine::Tweens;
 
 constexpr Engine::Color GainColor{0.4f, 1, 0.4f};
 constexpr Engine::Color LossColor{1, 0.33f, 0.33f};
+/// The coin plate has room for any amount.
+constexpr std::int64_t MostCoins = std::numeric_limits<std::int64_t>::max();
 
 }  // namespace
 
@@ -58,12 +61,17 @@ void MainScreenStatusView::ResetCounts() {
 }
 
 void MainScreenStatusView::ShowCoins(std::int64_t count) {
-    _look.CoinText->SetText(SkerrowViewUtils::ToSkerrowString(count));
+    _look.CoinText->SetText(SkerrowViewUtils::ToSkerrowString(SkerrowViewUtils::ShownCount(count, MostCoins)));
+}
+
+void MainScreenStatusView::OnIncrementStar() {
+    // The count is the server's, and may already be the largest there is.
+    if (_starCount < std::numeric_limits<std::int64_t>::max()) ShowStars(_starCount + 1);
 }
 
 void MainScreenStatusView::ShowStars(std::int64_t count) {
     _starCount = count;
-    _look.StarText->SetText(Base::ToString(count));
+    _look.StarText->SetText(Base::ToString(SkerrowViewUtils::ShownCount(count, SkerrowViewUtils::MostStars)));
 }
 
 void MainScreenStatusView::ShowShields(int count) {

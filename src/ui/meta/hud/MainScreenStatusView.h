@@ -52,7 +52,7 @@ public:
     Engine::Button& LeaderboardButton() const { return *_look.LeaderboardButton; }
 
     void OnStatusRefresh(const MainScreenStatusRefreshSignal& signal);
-    void OnIncrementStar() { ShowStars(_starCount + 1); }
+    void OnIncrementStar();
     void OnMainScreenStateChange(const MainScreenStateChangeSignal& signal);
     void OnConnectionStateChange(const ConnectionStateChangeSignal& signal);
 

@@ -14,7 +14,8 @@ void GiftCardView::Play(RewardEntryType item, std::int64_t amount) {
     Object().SetActive(true);
     _parts.Animator->SetTrigger("Reset");
     _parts.EffectAnimator->SetTrigger("Reset");
-    _parts.AmountText->SetText("+" + SkerrowViewUtils::ToSkerrowString(amount));
+    _parts.AmountText->SetText(
+        "+" + SkerrowViewUtils::ToSkerrowString(SkerrowViewUtils::ShownCount(amount, SkerrowViewUtils::MostAmount)));
 }
 
 void GiftCardView::Fade() {

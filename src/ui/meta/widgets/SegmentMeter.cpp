@@ -3,8 +3,15 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "engine/tween/Tweens.h"
+#include "ui/toolkit/text/SkerrowViewUtils.h"
 
 namespace Skerrow::Game::Views {
+namespace {
+
+/// The amount beside the bars stays legible up to two digits.
+constexpr std::int64_t MostShown = 99;
+
+}  // namespace
 
 SegmentMeter::SegmentMeter(std::vector<Engine::Handle<Engine::Image>> fillBars, Engine::Handle<Engine::Text> amountText)
     : _fillBars(std::move(fillBars)), _amountText(amountText) {}
@@ -24,7 +31,8 @@ void SegmentMeter::AnimateTo(int amount) {
 
 void SegmentMeter::Show(float amount) {
     _amount = amount;
-    _amountText->SetText(Base::Format("{0}/{1}", Base::RoundToInt(amount), _fillBars.size()));
+    const std::int64_t shown = SkerrowViewUtils::ShownCount(Base::RoundToInt(amount), MostShown);
+    _amountText->SetText(Base::Format("{0}/{1}", shown, _fillBars.size()));
     for (const auto& bar : _fillBars) bar->SetFillAmount(amount--);
 }
 

@@ -13,6 +13,7 @@
 #include "ui/table/constants/InTextSprites.h"
 #include "ui/table/constants/TableConstants.h"
 #include "ui/toolkit/effects/Replay.h"
+#include "ui/toolkit/text/SkerrowViewUtils.h"
 
 namespace Skerrow::Game::Views::SkerrowMeter {
 namespace {
@@ -127,7 +128,9 @@ void SkerrowMeterView::ShowMeter(RewardEntryType reward, int maxAmount) {
 void SkerrowMeterView::SetCurrentAmount(int amount) {
     // The counts come from the server, and a negative one means nothing to the player.
     _currentAmount = std::max(amount, 0);
-    _look.AmountText->SetText(Base::Format("{0}/{1}", _currentAmount, std::max(_currentMaxAmount, 0)));
+    constexpr std::int64_t MostShown = 99;
+    _look.AmountText->SetText(Base::Format("{0}/{1}", SkerrowViewUtils::ShownCount(_currentAmount, MostShown),
+                                           SkerrowViewUtils::ShownCount(_currentMaxAmount, MostShown)));
 }
 
 void SkerrowMeterView::Flash() {

@@ -39,7 +39,9 @@ void LowerDisplayView::SetGainTextVisible(bool visible) {
 
 void LowerDisplayView::SetGainText(std::int64_t amount, Item item) {
     const std::string icon = InTextSprites::GetInTextSprite(IconOf(item));
-    _gainText->SetText("+" + SkerrowViewUtils::ToSkerrowString(amount) + (icon.empty() ? "" : " " + icon));
+    _gainText->SetText(
+        "+" + SkerrowViewUtils::ToSkerrowString(SkerrowViewUtils::ShownCount(amount, SkerrowViewUtils::MostAmount)) +
+        (icon.empty() ? "" : " " + icon));
 }
 
 void LowerDisplayView::OnItemGain(const ItemGainSignal& signal) {
