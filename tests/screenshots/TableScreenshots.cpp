@@ -164,6 +164,13 @@ TEST_F(TableScreenshots, AnOpponentWhoCallsEverything) {
     Shoot("opponents-18-cards", 2.5);
 }
 
+/// The longest name that the nickname setter takes, in the widest letter, and a longer one from the server.
+TEST_F(TableScreenshots, TheWidestNames) {
+    Options.Nickname = "WWWWWWWWWWWW";
+    Deal(Opener::Me);
+    Shoot("widest-names");
+}
+
 TEST_F(TableScreenshots, TallAndWideScreens) {
     for (const auto& [width, height, name] : {std::tuple{450, 1050, "9x21"}, {720, 960, "3x4"}}) {
         Options.Width = width;
