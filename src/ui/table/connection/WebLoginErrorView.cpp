@@ -38,7 +38,8 @@ void WebLoginErrorView::Initialize(RenderTextureLoadingView& renderTextureLoadin
 }
 
 void WebLoginErrorView::OnWebError(const ConnectionErrorSignal& signal) {
-    if (_tutorialData->State() == TutorialState::FirstTime) {
+    // The card game is taught offline, and nothing waits for its login; the lessons of the main screen do.
+    if (_tutorialData->State() == TutorialState::FirstTime && _tutorialData->CurrentStep() < TutorialStep::Building) {
         Logging::Logger::Info("Don't show anything on the popup!!!");
         return;
     }
