@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
 #include "game/model/flow/MoveRequests.h"
 #include "game/model/signals/GameSignals.h"
 #include "game/model/table/TableData.h"
@@ -168,6 +169,7 @@ TEST_F(TableScreenshots, AnOpponentWhoCallsEverything) {
 TEST_F(TableScreenshots, TheWidestNames) {
     Options.Nickname = "WWWWWWWWWWWW";
     Deal(Opener::Me);
+    Get("OpponentName/Name").GetComponent<Engine::Text>().SetLiteral(std::string(32, 'W'));
     Shoot("widest-names");
 }
 
