@@ -194,6 +194,15 @@ TEST_F(MenuScreenshots, Settings) {
     Shoot("side-menu");
 }
 
+/// The longest name that the setter takes, in the widest letter.
+TEST_F(MenuScreenshots, WidestNickname) {
+    StartWellOff();
+    TapAndSettle("MenuButton");
+    TapAndSettle("Settings/ChangeName");
+    Type("WWWWWWWWWWWW");
+    Shoot("nickname-widest");
+}
+
 TEST_F(MenuScreenshots, Leaderboard) {
     StartWellOff();
     Rename("Otto", "Maximiliana Wolkenstein");

@@ -34,6 +34,17 @@ TEST_F(StartupScreenshots, NameEntry) {
     SaveScreenshot("startup-name-entry");
 }
 
+/// The longest name that the nickname setter takes, in the widest letter.
+TEST_F(StartupScreenshots, WidestName) {
+    StartAtNameEntry();
+    Tap("InitialScreen/Name");
+    Type("WWWWWWWWWWWW");
+    SaveScreenshot("startup-name-entry-widest");
+    TapAt({10, 10});
+    StepFrames(2);
+    SaveScreenshot("startup-name-entry-widest-done");
+}
+
 TEST_F(StartupScreenshots, ConnectionErrors) {
     ShootError({.PathPart = "/api/", .Status = 403, .Code = 100}, "error-update");
     ShootError({.PathPart = "/api/", .Status = 503}, "error-maintenance");

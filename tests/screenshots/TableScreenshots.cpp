@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
 #include "game/model/flow/MoveRequests.h"
 #include "game/model/signals/GameSignals.h"
 #include "game/model/table/TableData.h"
@@ -162,6 +163,14 @@ TEST_F(TableScreenshots, AnOpponentWhoCallsEverything) {
     }
     Shoot("truth", 1.6);
     Shoot("opponents-18-cards", 2.5);
+}
+
+/// The longest name that the nickname setter takes, in the widest letter, and a longer one from the server.
+TEST_F(TableScreenshots, TheWidestNames) {
+    Options.Nickname = "WWWWWWWWWWWW";
+    Deal(Opener::Me);
+    Get("OpponentName/Name").GetComponent<Engine::Text>().SetLiteral(std::string(32, 'W'));
+    Shoot("widest-names");
 }
 
 TEST_F(TableScreenshots, TallAndWideScreens) {

@@ -51,6 +51,18 @@ TEST_F(TutorialScreenshots, OnAWideScreen) {
     Photograph("tutorial-wide", 720, 960);
 }
 
+TEST_F(TutorialScreenshots, RefusedSignUp) {
+    Script().HttpFailures.push_back({.PathPart = "/api/v1/users", .Status = 400, .Times = 2});
+    Launch();
+    WaitForScene(SceneType::Game);
+    Testing::TutorialWalker walker(*this);
+    walker.WantsCardGame = false;
+    walker.WalkTo(TutorialStep::Building);
+    WaitUntil([&] { return FindText("SIGN-UP FAILED"); });
+    StepSeconds(0.6);
+    SaveScreenshot("tutorial-sign-up-refused");
+}
+
 TEST_F(TutorialScreenshots, Replay) {
     StartAsReturningPlayer();
     Resolve<TutorialData>().SetState(TutorialState::Gameplay);

@@ -13,6 +13,8 @@ namespace Engine {
 /// The steps from text to triangles; each is taken only when something asks for its result.
 struct Text::Cache {
     std::optional<std::vector<TextPiece>> Pieces;
+    /// Used in place of the pieces while they are cut short.
+    std::optional<std::vector<TextPiece>> Cut;
     TextLayout Layout;
     /// The rectangle that the layout holds for; none when it is out of date.
     std::optional<Rect> LaidOutIn;
@@ -57,6 +59,12 @@ Text& Text::SetFit(TextFit fit) {
     return *this;
 }
 
+Text& Text::SetSmallestScale(float scale) {
+    _smallestScale = scale;
+    InvalidateQuads();
+    return *this;
+}
+
 float Text::PreferredWidth() const {
     return TextLayout::Measure(Pieces(), 0).X;
 }
@@ -79,7 +87,10 @@ void Text::InvalidateQuads() {
 
 void Text::Draw(DrawList& list, const Look& look) {
     const Engine::Color tint = Color() * look.Tint;
-    if (!_content.empty() && tint.A > 0) _cache->Mesh.Draw(list, Pieces(), Layout(), _style, tint);
+    if (_content.empty() || tint.A <= 0) return;
+    const TextLayout& layout = Layout();
+    const std::span<const TextPiece> shown = _cache->Cut ? std::span<const TextPiece>(*_cache->Cut) : Pieces();
+    _cache->Mesh.Draw(list, shown, layout, _style, tint);
 }
 
 std::optional<Extent> Text::Measure(Axis axis) const {
@@ -107,12 +118,36 @@ std::span<const TextPiece> Text::Pieces() const {
     return *_cache->Pieces;
 }
 
+std::span<const TextPiece> Text::ShownPieces(float width) {
+    using Kind = TextPiece::Kind;
+    std::optional<std::vector<TextPiece>>& cut = _cache->Cut;
+    cut.reset();
+    const std::span<const TextPiece> pieces = Pieces();
+    const float room = width / _smallestScale;
+    if (_fit != TextFit::Shrink || _smallestScale <= 0 || width <= 0 || TextLayout::Measure(pieces, 0).X <= room) {
+        return pieces;
+    }
+
+    // The longest start that fits with the ellipsis after it; a start that ends in a blank would leave a gap.
+    const std::vector<TextPiece> ellipsis = ShapeText("\u2026", _fontSize, false);
+    for (std::size_t kept = pieces.size() - 1;; --kept) {
+        if (kept > 0 && pieces[kept - 1].Is != Kind::Ink) continue;
+        cut.emplace(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(kept));
+        for (TextPiece piece : ellipsis) {
+            piece.Offset = pieces[kept].Offset;
+            if (kept > 0) piece.Fill = pieces[kept - 1].Fill;
+            cut->push_back(piece);
+        }
+        if (kept == 0 || TextLayout::Measure(*cut, 0).X <= room) return *cut;
+    }
+}
+
 const TextLayout& Text::Layout() {
     TextLayout& layout = _cache->Layout;
     const Rect area = RectTransform().LocalRect();
     if (_cache->LaidOutIn == area) return layout;
 
-    layout.Arrange(Pieces(), area, Fractions(_alignment), _fit, _fontSize);
+    layout.Arrange(ShownPieces(area.Width), area, Fractions(_alignment), _fit, _fontSize);
     _cache->LaidOutIn = area;
     _cache->Mesh.Invalidate();
     OnLaidOut(layout.Quads, layout.Bounds);

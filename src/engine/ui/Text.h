@@ -37,6 +37,9 @@ public:
     Text& SetStyle(const TextStyle& style);
     Text& SetAlignment(Anchor alignment);
     Text& SetFit(TextFit fit);
+    /// When shrinking to fit, never below this share of the size: what does not fit then is cut short and ends in an
+    /// ellipsis. At 0, the default, text shrinks as far as it must.
+    Text& SetSmallestScale(float scale);
 
     /// Without breaking or shrinking lines.
     float PreferredWidth() const;
@@ -63,6 +66,8 @@ private:
     Text& SetContent(std::string_view text, bool readsTags);
     void InvalidatePieces();
     std::span<const TextPiece> Pieces() const;
+    /// The pieces as they are laid out in a rectangle of that width: all of them, or those left by a cut.
+    std::span<const TextPiece> ShownPieces(float width);
     const TextLayout& Layout();
 
     std::string _content;
@@ -71,6 +76,7 @@ private:
     TextStyle _style;
     Anchor _alignment = Anchor::Center;
     TextFit _fit = TextFit::Shrink;
+    float _smallestScale = 0;
     std::unique_ptr<Cache> _cache;
 };
 

@@ -73,11 +73,11 @@ BadgeBehaviour& AddBadge(Parent parent, BadgeProviderBehaviour& provider) {
 }
 
 Engine::InputField& AddInputField(Parent parent, std::string name, std::string placeholder, const Placement& placement,
-                                  Lines lines) {
+                                  Lines lines, std::optional<float> fontSize) {
     const bool many = lines == Lines::Many;
     return Ui::AddInputField(parent, std::move(name), "ui/input", placement,
                              {.Placeholder = std::move(placeholder),
-                              .FontSize = many ? 40.0f : 50.0f,
+                              .FontSize = fontSize.value_or(many ? 40.0f : 50.0f),
                               .Style = TextStyles::Body,
                               .Alignment = many ? Anchor::TopLeft : Anchor::Left,
                               .Padding = {36, many ? 30.0f : 12.0f},

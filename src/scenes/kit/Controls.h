@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +35,9 @@ BadgeBehaviour& AddBadge(Parent parent, BadgeProviderBehaviour& provider);
 
 enum class Lines { One, Many };
 
-/// About 120 high for one line.
+/// About 120 high for one line. Without a font size it takes the usual one for its lines.
 Engine::InputField& AddInputField(Parent parent, std::string name, std::string placeholder, const Placement& placement,
-                                  Lines lines = Lines::One);
+                                  Lines lines = Lines::One, std::optional<float> fontSize = {});
 
 /// A bar about 60 high in `Go` or `Gold`. It returns the fill, to be set with `SetFillAmount`; its parent is the track.
 Engine::Image& AddProgressBar(Parent parent, std::string name, Tone tone, const Placement& placement);

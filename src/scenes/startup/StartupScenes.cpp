@@ -102,7 +102,7 @@ WebLoginErrorView& BuildLoginError(Engine::GameObject& root) {
     auto& message = Ui::AddRect(column, "Message", Place::Sized({800, 220}));
     Ui::AddIcon(message, "Merrin", "merrin/avatar", Place::At(Anchor::Left, {}, {190, 190}));
     Engine::Text& content = Kit::AddBodyText(message, "Text", "", Place::Fill({220, 0, 0, 0}));
-    Engine::Button& button = Kit::AddButton(column, "Update", "", Tone::Go, Place::Sized({440, 140}));
+    Engine::Button& button = Kit::AddButton(column, "Action", "", Tone::Go, Place::Sized({440, 140}));
     return root.AddComponent<WebLoginErrorView>(WebLoginErrorView::Look{title, content, button});
 }
 

@@ -16,6 +16,8 @@ using Engine::Vector2;
 
 /// A portrait fills this share of the clock around it.
 constexpr float PortraitShare = 0.76f;
+/// A long name shrinks no further than this, so that it stays readable, and is cut short there instead.
+constexpr float SmallestNameScale = 0.7f;
 
 Placement OpponentSeat(float share = 1) {
     return Place::Around(Anchor::Top, OpponentPortraitPoint, Vector2::One * 200 * share);
@@ -29,7 +31,7 @@ void AddOpponentName(Parent parent) {
     const Placement placement = Place::Around(Anchor::Top, OpponentPortraitPoint + Vector2{230, 0}, {420, 104});
     Engine::Image& plate = Ui::AddIcon(parent, "OpponentName", "table/name-plate", placement).SetKeepsAspect(false);
     plate.Object().AddComponent<GameOpponentNameView>(
-        Kit::AddLabel(plate, "Name", "", 52, Place::Fill({88, 0, 36, 0})));
+        Kit::AddLabel(plate, "Name", "", 52, Place::Fill({88, 0, 36, 0})).SetSmallestScale(SmallestNameScale));
 }
 
 TimerView& AddTimers(Parent parent) {
@@ -47,8 +49,9 @@ TimerView& AddTimers(Parent parent) {
 }
 
 Engine::Text& AddPlayerName(Parent parent) {
-    return Kit::AddLabel(parent, "PlayerName", "", FontSize::Small,
-                         AboveFan({-ButtonRowSideX, ButtonRowY - 96}, {200, 44}));
+    return Kit::AddLabel(parent, "PlayerName", "", FontSize::Body,
+                         AboveFan({-ButtonRowSideX, ButtonRowY - 96}, {200, 44}))
+        .SetSmallestScale(SmallestNameScale);
 }
 
 LowerDisplayView& AddLowerDisplay(Parent parent, Engine::Text& name) {

@@ -13,12 +13,6 @@
 
 namespace Skerrow::Game::Controllers {
 
-namespace {
-
-constexpr float RetrySeconds = 3;
-
-}  // namespace
-
 ConnectionStateController::ConnectionStateController(Engine::SignalBus& signalBus, ConnectionData& connectionData,
                                                      SceneData& sceneData, LoadingData& loadingData,
                                                      const TutorialData& tutorialData,
@@ -65,7 +59,7 @@ void ConnectionStateController::ConnectOnceCovered() {
 
 void ConnectionStateController::RetryConnection() {
     const auto retry = [this] { _netStatus.IsOnline() ? Connect() : RetryConnection(); };
-    _retryTween = Engine::Tweens::DelayedCall(RetrySeconds, retry).Unscaled().Start(*this);
+    _retryTween = Engine::Tweens::DelayedCall(LoginRetrySeconds, retry).Unscaled().Start(*this);
 }
 
 void ConnectionStateController::OnConnectionStateChange(const ConnectionStateChangeSignal& signal) {
@@ -93,7 +87,7 @@ void ConnectionStateController::OnWebStateErrorSignal(const ConnectionErrorSigna
     if (signal.Error == ConnectionError::SignUpRefused) _userData.SetName("");
     if (_tutorialData.State() == TutorialState::FirstTime) {
         Logging::Logger::Info("Tutorial is active, skip retry connection!");
-    } else if (signal.Error == ConnectionError::Other || signal.Error == ConnectionError::SocketConnectionFail) {
+    } else if (IsRetriedByItself(signal.Error)) {
         RetryConnection();
     }
 }

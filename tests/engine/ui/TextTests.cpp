@@ -71,6 +71,31 @@ TEST_F(UiText, TextIsAlignedAndShrunkIntoItsRectangle) {
     EXPECT_THAT(wrapped.Height, testing::AllOf(testing::Gt(220), testing::Le(300)));
 }
 
+TEST_F(UiText, TextShrinksNoFurtherThanItsSmallestScaleAndIsCutShortThere) {
+    const std::string name = "WWWWWWWWWWWW";
+    const float width = WidthOf(name);
+    const float letter = WidthOf("W");
+    const float ellipsis = WidthOf("\u2026");
+
+    Text& shrunk = AddText(name, {width * 0.8f, 0}, TextFit::Shrink).SetSmallestScale(0.7f);
+    EXPECT_EQ(shrunk.Quads().size(), name.size());
+    EXPECT_NEAR(shrunk.TextBounds().Width, width * 0.8f, 0.01f);
+
+    const float room = width * 0.5f;
+    Text& cut = AddText(name, {room, 0}, TextFit::Shrink).SetSmallestScale(0.7f);
+    const float scale = cut.TextBounds().Height / 115;
+    EXPECT_GE(scale, 0.7f);
+    EXPECT_LE(cut.TextBounds().Width, room + 0.01f);
+    // As many letters as there is room for at the smallest scale, and then the ellipsis.
+    const std::size_t letters = cut.Quads().size() - 1;
+    EXPECT_GT(((letters + 1) * letter + ellipsis) * 0.7f, room);
+    const auto quadWidth = [](const GlyphQuad& quad) { return quad.Corners[2].X - quad.Corners[0].X; };
+    const GlyphQuad& alone = AddText("\u2026", {}, TextFit::Overflow).Quads().front();
+    EXPECT_NEAR(quadWidth(cut.Quads().back()), quadWidth(alone) * scale, 0.01f);
+
+    EXPECT_EQ(cut.SetText("WIN").Quads().size(), 3u);
+}
+
 TEST_F(UiText, PicturesGapsAndForeignLettersTakeTheirPlaces) {
     EXPECT_NEAR(WidthOf("1<space=0.2em>1"), 2 * WidthOf("1") + 20, 0.01f);
     EXPECT_GT(WidthOf("<sprite name=\"CoinIcon\">"), 80);

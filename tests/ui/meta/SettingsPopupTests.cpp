@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Format.h"
+#include "engine/ui/Text.h"
 #include "game/model/app/CCPAData.h"
 #include "game/model/app/DeploymentSettings.h"
 #include "game/model/app/GameServerData.h"
@@ -27,6 +28,19 @@ struct SettingsPopupTest : testing::Test, Testing::MenuFixture {
 
     bool CanConfirm() { return Get("Nickname/Confirm").GetComponent<Engine::Button>().IsInteractable(); }
 };
+
+TEST_F(SettingsPopupTest, TheLongestNameInTheWidestLettersShowsWholeWhileItIsTyped) {
+    OpenSettings();
+    TapAndSettle("Settings/ChangeName");
+    Type("WWWWWWWWWWWW");
+    StepFrames(1);
+    EXPECT_TRUE(CanConfirm());
+
+    // The field scrolls what is longer than its window, which would hide the first letters.
+    auto& typed = Get("Nickname/Field/Window/Text").GetComponent<Engine::Text>();
+    EXPECT_LE(typed.PreferredWidth(), typed.RectTransform().Width());
+    EXPECT_EQ(typed.RectTransform().AnchoredPosition().X, 0);
+}
 
 TEST_F(SettingsPopupTest, SwitchesAreStoredAndTheLoginButtonsFollowTheAccount) {
     OpenSettings();

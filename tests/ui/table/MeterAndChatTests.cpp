@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/di/Pool.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Text.h"
 #include "game/model/signals/GameSignals.h"
 #include "game/model/signals/TableSignals.h"
@@ -179,6 +181,20 @@ TEST_F(PlateTest, NamesAreLiteralAndAGainTakesThePlaceOfTheButton) {
     EXPECT_FALSE(Find("PutDown") || Find("PlayerName"));
     StepSeconds(2.1);
     EXPECT_TRUE(Find("PutDown") && Find("PlayerName") && !Find("LowerDisplay"));
+}
+
+TEST_F(PlateTest, ALongNameIsDrawnReadablyAndCutShortWhereItWouldNotBe) {
+    Options.Nickname = "WWWWWWWWWWWW";  // The longest that the nickname setter takes, in the widest letter.
+    Deal(Opener::Me);
+    auto& opponent = Get("OpponentName/Name").GetComponent<Engine::Text>();
+    opponent.SetLiteral(std::string(32, 'W'));  // The server takes longer names from others.
+
+    for (Engine::Text* name : {&Get("PlayerName").GetComponent<Engine::Text>(), &opponent}) {
+        const Engine::Rect drawn = name->TextBounds();
+        EXPECT_GE(drawn.Height, 0.7f * name->FontSize() * Engine::TextLayout::LineHeight - 0.01f);
+        EXPECT_LE(drawn.Width, name->RectTransform().Width() + 0.01f);
+        EXPECT_LT(name->Quads().size(), Base::CodePointCount(name->Content()));
+    }
 }
 
 }  // namespace

@@ -103,6 +103,30 @@ TEST_F(StartupScreenTest, ANameRefusedAtSignUpIsNotTriedAgainAfterARestart) {
     EXPECT_NE(Player().Name, Options.Nickname);
 }
 
+TEST_F(StartupScreenTest, OnePressOfTryAgainSignsUpUnderAGeneratedNameWhereTheStoredOneWasRefused) {
+    Options.Nickname = std::string(40, 'A');  // As an older version or an edited settings file could leave it.
+    LaunchAsReturningPlayer();
+    WaitUntil([&] { return FindText("SIGN-UP FAILED"); });
+
+    TapText("TRY AGAIN");
+    WaitForScene(SceneType::MainMenu);
+    EXPECT_THAT(Player().Name, testing::MatchesRegex("G[0-9]{6}"));
+    const auto& requests = Server().Journal().Http;
+    EXPECT_EQ(std::ranges::count(requests, "/api/v1/users", [](const auto& entry) { return entry.Request.Path; }), 2);
+}
+
+TEST_F(StartupScreenTest, OnePressOfTryAgainEndsAMaintenanceBreak) {
+    Script().HttpFailures = {{.PathPart = "/api/", .Status = 503}};
+    LaunchAsReturningPlayer();
+    WaitUntil([&] { return FindText("MAINTENANCE BREAK"); });
+    StepSeconds(7);
+    EXPECT_TRUE(FindText("MAINTENANCE BREAK"));
+
+    TapText("TRY AGAIN");
+    WaitForScene(SceneType::MainMenu);
+    EXPECT_EQ(Player().Name, Options.Nickname);
+}
+
 TEST_F(StartupScreenTest, AConnectionErrorIsShownUntilTheRetry) {
     Script().HttpFailures = {{.PathPart = "/api/", .Status = 500}};
     LaunchAsReturningPlayer();
@@ -123,10 +147,10 @@ TEST_F(StartupScreenTest, EachTapOpensTheUpdatePageOnceUntilAnotherErrorComes) {
     EXPECT_EQ(OpenedUrls.size(), 2u);
 
     Fire(ConnectionErrorSignal{ConnectionError::Maintenance});
-    TapAt({10, 10});
-    EXPECT_EQ(OpenedUrls.size(), 2u);
     EXPECT_TRUE(FindText("MAINTENANCE BREAK"));
     EXPECT_FALSE(FindText("UPDATE"));
+    TapAt({10, 10});
+    EXPECT_EQ(OpenedUrls.size(), 2u);
 }
 
 TEST_F(StartupScreenTest, OnlyWebAndStoreAddressesAreOpened) {

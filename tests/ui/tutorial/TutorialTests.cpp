@@ -99,6 +99,11 @@ struct TutorialTest : testing::Test, Testing::GameFixture {
         WaitUntil([&] { return Resolve<LoadingData>().State() == LoadingState::NotLoading; });
     }
 
+    std::ptrdiff_t SignUps() {
+        return std::ranges::count(Server().Journal().Http, "/api/v1/users",
+                                  [](const auto& entry) { return entry.Request.Path; });
+    }
+
     Testing::TutorialWalker Walker{*this};
 };
 
@@ -291,12 +296,33 @@ TEST_F(TutorialTest, WithTheServerDownTheCardsArePlayedAndTheIslandWaitsForIt) {
     Launch();
     WaitForScene(SceneType::Game);
     Walker.WalkTo(Step::Building);
-    StepSeconds(3);
+    const auto before = SignUps();
+    StepSeconds(9);
     EXPECT_TRUE(Find("TutorialLoading"));
     EXPECT_NE(Resolve<ConnectionData>().State(), ConnectionState::Connected);
+    // Tried again every few seconds, as anywhere else, and not at every frame.
+    EXPECT_THAT(SignUps() - before, testing::AllOf(testing::Ge(2), testing::Le(4)));
 
     Script().HttpFailures.clear();
     WalkToText("HELP ME BUILDING THE ISLAND.");
+}
+
+TEST_F(TutorialTest, ASignUpRefusedForGoodWaitsForThePlayerWhoseOnePressSignsUpUnderANewName) {
+    Script().HttpFailures.push_back({.PathPart = "/api/v1/users", .Status = 400, .Times = 1'000'000});
+    Walker.WantsCardGame = false;
+    Launch();
+    WaitForScene(SceneType::Game);
+    Walker.WalkTo(Step::Building);
+    StepSeconds(10);
+    EXPECT_EQ(SignUps(), 2);  // The silent one at the start, and the one that the island waits for.
+    EXPECT_TRUE(FindText("SIGN-UP FAILED"));
+
+    Script().HttpFailures.clear();
+    TapText("TRY AGAIN");
+    WalkToText("HELP ME BUILDING THE ISLAND.");
+    EXPECT_EQ(SignUps(), 3);
+    EXPECT_THAT(Player().Name, testing::MatchesRegex("G[0-9]{6}"));
+    EXPECT_TRUE(FindText(Player().Name + "'S WORLD\nISLAND 1"));
 }
 
 TEST_F(TutorialTest, APlayerWhoseDataWasDeletedStartsAllOver) {

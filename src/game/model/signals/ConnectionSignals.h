@@ -13,6 +13,12 @@ namespace Skerrow::Game::Models::Signals {
 NAMED_ENUM(ConnectionError, Ok, Maintenance, ForceUpdate, SocketConnectionFail, GdprRestriction, GdprDeleteComplete,
            Other, SignUpRefused);
 
+/// A login that failed so is tried again after `LoginRetrySeconds`; the other errors wait for the player.
+constexpr bool IsRetriedByItself(ConnectionError error) {
+    return error == ConnectionError::Other || error == ConnectionError::SocketConnectionFail;
+}
+constexpr float LoginRetrySeconds = 3;
+
 struct ConnectionStateChangeSignal {
     ConnectionState PreviousState = ConnectionState::NotConnected;
     ConnectionState State = ConnectionState::NotConnected;

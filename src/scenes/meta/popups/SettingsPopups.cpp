@@ -80,7 +80,9 @@ MainScreenNicknameSetterView& AddNicknameSetterView(Parent parent) {
 
     Kit::AddBodyText(column, "Prompt", "WHAT SHALL WE CALL YOU?", Line(70), 52);
     Engine::RectTransform& entry = Ui::AddRect(column, "Entry", Line(128));
-    Engine::InputField& field = Kit::AddInputField(entry, "Field", "", Place::Fill({0, 0, 148, 0}));
+    // Small enough for the longest name in the widest letters to show whole beside the button.
+    Engine::InputField& field =
+        Kit::AddInputField(entry, "Field", "", Place::Fill({0, 0, 148, 0}), Kit::Lines::One, FontSize::Body);
     Engine::Button& focus = Kit::AddIconButton(entry, "Focus", "icon/edit", Tone::Blue, Place::Right(128));
     Ui::AddParagraph(column, "Rules", "3 TO 12 CHARACTERS.\nYOU CAN CHOOSE ONLY ONCE.", FontSize::Small,
                      TextStyles::Muted, Line(90));

@@ -73,6 +73,23 @@ void MenuTutorialController::Dispose() {
     _loadingData.EndLoading(this);
 }
 
+// Asked for again at once, a login that the server refuses straight away would go out every frame; one refused for
+// good would go out for ever, and the player would never see why. The login error offers what moves on from there.
+void MenuTutorialController::OnConnectionError(const ConnectionErrorSignal& signal) {
+    _isLoginOnHold = true;
+    _loginRetry.Kill();
+    if (IsRetriedByItself(signal.Error)) {
+        _loginRetry =
+            Engine::Tweens::DelayedCall(LoginRetrySeconds, [this] { _isLoginOnHold = false; }).Unscaled().Start(*this);
+    }
+}
+
+void MenuTutorialController::OnConnectionStateChange(const ConnectionStateChangeSignal& signal) {
+    if (signal.State != ConnectionState::Connected) return;
+    _isLoginOnHold = false;
+    _loginRetry.Kill();
+}
+
 void MenuTutorialController::OnConstructionFlowStateChange(const ConstructionFlowStateChangeSignal& signal) {
     // Only the taught slot, and only during its lesson: later lessons have the hand point at what they ask for.
     ConstructionFlow& flow = *signal.ConstructionFlow;
@@ -282,7 +299,10 @@ void MenuTutorialController::End() {
 }
 
 bool MenuTutorialController::EnsureConnected() {
-    if (_connectionData.State() == ConnectionState::NotConnected) _connectionData.SetState(ConnectionState::Connecting);
+    // A refused sign-up has forgotten the name, which this login would send as it is; the player's new try gives one.
+    if (_connectionData.State() == ConnectionState::NotConnected && !_isLoginOnHold) {
+        _connectionData.SetState(ConnectionState::Connecting);
+    }
     return _connectionData.State() == ConnectionState::Connected;
 }
 

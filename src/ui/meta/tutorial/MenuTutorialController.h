@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/tween/TweenHandle.h"
 #include "game/model/app/AppStates.h"
+#include "game/model/signals/ConnectionSignals.h"
 #include "game/model/signals/IslandSignals.h"
 #include "ui/table/tutorial/TutorialOverlay.h"
 
@@ -48,6 +50,8 @@ public:
     void Dispose();
 
     void OnConstructionFlowStateChange(const ConstructionFlowStateChangeSignal& signal);
+    void OnConnectionError(const ConnectionErrorSignal& signal);
+    void OnConnectionStateChange(const ConnectionStateChangeSignal& signal);
 
 private:
     enum class BuildProgress { None, SkinChosen, Built };
@@ -69,7 +73,7 @@ private:
     void CompleteBuild(ConstructionFlow& flow);
     void End();
 
-    /// Asks for a connection while there is none.
+    /// Asks for a connection while there is none, and no failed login waits for its retry or for the player.
     bool EnsureConnected();
     bool CanBuild() const;
     int PriceOf(const Island& island, int decorIndex) const;
@@ -92,6 +96,9 @@ private:
     std::vector<Engine::Handle<Engine::GameObject>> _hidden;
     BuildProgress _buildProgress = BuildProgress::None;
     bool _isTeachingBuild = false;
+    /// Set by a failed login, until its retry is due or a login succeeds.
+    bool _isLoginOnHold = false;
+    Engine::OwnedTween _loginRetry;
     Engine::RoutineHandle _script;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,8 @@ namespace Skerrow::Game::Views::Screens {
 
 class RenderTextureLoadingView;
 
-/// Explains why the game cannot connect. When it needs an update, a press anywhere opens the page for that.
+/// Explains why the game cannot connect. Where the player can do something about it, a press anywhere does that: open
+/// the page of the update, or try again where nothing else would.
 class WebLoginErrorView : public Engine::Component {
 public:
     struct Look {
@@ -25,7 +27,8 @@ public:
 
     explicit WebLoginErrorView(Look look);
 
-    void Initialize(RenderTextureLoadingView& renderTextureLoadingView, TutorialData& tutorialData);
+    void Initialize(RenderTextureLoadingView& renderTextureLoadingView, TutorialData& tutorialData,
+                    MyUserData& userData, Engine::SignalBus& signalBus);
 
     void OnWebError(const ConnectionErrorSignal& signal);
     void OnConnectionStateChange(const ConnectionStateChangeSignal& signal);
@@ -34,13 +37,17 @@ private:
     void OnUpdate() override;
 
     void Explain(std::string_view title, std::string_view content);
+    void Offer(std::string_view caption, std::function<void()> action);
     void OfferUpdate(const std::string& address);
+    void TryAgain();
 
     Look _look;
     Engine::Handle<RenderTextureLoadingView> _renderTextureLoadingView;
     TutorialData* _tutorialData = nullptr;
-    /// Empty when a press has nothing to open.
-    std::string _updateAddress;
+    MyUserData* _userData = nullptr;
+    Engine::SignalBus* _signalBus = nullptr;
+    /// What a press does; empty when it does nothing.
+    std::function<void()> _action;
 };
 
 }  // namespace Skerrow::Game::Views::Screens
