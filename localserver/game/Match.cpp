@@ -137,7 +137,8 @@ Frame Match::Describe(const Move& move, const MoveResult& result, bool isAutomat
         return reply.Seal(Wire::CreateThrowCardResponseDirect(reply, isOwn ? &move.Thrown : nullptr, turn));
     }
     if (move.Kind == Move::Type::Pass) {
-        return reply.Seal(Wire::CreatePassResponse(reply, result.Drawn, isAutomatic, turn));
+        // The drawn card is as hidden from the other player as a thrown one.
+        return reply.Seal(Wire::CreatePassResponse(reply, isOwn ? result.Drawn : 0, isAutomatic, turn));
     }
     return reply.Seal(Wire::CreateClaimSkerrowResponseDirect(reply, &result.Disclosed, &result.Taken,
                                                              static_cast<int>(result.Taken.size()), turn));

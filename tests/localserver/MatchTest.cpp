@@ -76,6 +76,7 @@ TEST_F(Matches, TwoPeopleAreMatchedAndSeeTheSameMoves) {
     EXPECT_THAT(ann->Drain(), ElementsAre(11, 111));
     EXPECT_THAT(bob->Drain(), ElementsAre(11, 111));
     EXPECT_EQ(ann->Latest<Wire::PassResponse>().given_card(), 108);
+    EXPECT_EQ(bob->Latest<Wire::PassResponse>().given_card(), 0) << "the opponent must not see the drawn card";
     EXPECT_EQ(ann->Latest<Wire::SendEmojiResponse>().sender_uid(), bob.Id);
 }
 
