@@ -175,6 +175,24 @@ TEST_F(Matches, AResumedFirstTurnLeavesTheDealsTimeToTheClient) {
     EXPECT_TRUE(ann->Expect<Wire::PassResponse>().auto_pass());
 }
 
+// A resumed client shows no reveal, so the time allowed for it stays in the time left.
+TEST_F(Matches, AResumedTurnAfterACallKeepsTheRevealsTime) {
+    SeatBoth();
+    Throw(ann, {101}, 1);
+    bob->Send(Ask::CreateClaimSkerrowRequest, TurnId());
+    DrainBoth();
+    Advance(1s);
+    Leave(ann);
+    const Wire::PlayerGameState& state = *Reconnect(ann).player_game_state();
+    EXPECT_EQ(state.turn_info()->turn_owner(), ann.Id);
+    EXPECT_EQ(state.turn_info()->time(), 17'000);
+    ann->Drain();
+    Advance(17s - 1ms);
+    EXPECT_THAT(ann->Drain(), IsEmpty());
+    Advance(1ms);
+    EXPECT_TRUE(ann->Expect<Wire::PassResponse>().auto_pass());
+}
+
 TEST_F(Matches, ABotTakesTheSeatOfOneWhoWaitsAloneAndLetsTheAnimationsFinish) {
     ann->Send(Ask::CreateJoinMatchMakingRequest);
     ann->Send(Ask::CreateLeaveMatchMakingRequest);
