@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <wire/Request_generated.h>
 
+#include "engine/ui/Text.h"
 #include "game/model/app/ConnectionData.h"
 #include "game/model/app/DeploymentSettings.h"
 #include "game/model/app/LoadingData.h"
@@ -421,23 +422,34 @@ TEST_F(TutorialTest, ANewLoginShowsNoSignButTheOneThatTheLessonPointsAt) {
     Walker.WalkUntil([&] { return FindText("A REWARD FOR YOU,\nLET'S TRY IT!") && Walker.Prompt(); });
     Reconnect();
     EXPECT_THAT(SlotsWithSigns(), IsEmpty());
+    WaitUntil([&] { return Get("Stars").GetInChildren<Engine::Text>().PlainText() == "1"; }, 8);
 
     Walker.WalkToEnd();
     ExpectOnlineGame();
     EXPECT_EQ(Player().Stars(), 1);
 }
 
-TEST_F(TutorialTest, ABuildLostWithTheConnectionIsLeftForAfterTheLesson) {
+TEST_F(TutorialTest, ABuildLostWithTheConnectionIsSentAgainOnceItIsBack) {
     SkipCardGame();
+    ASSERT_EQ(Player().Coins, LocalServer::Economy::DecorPrice(0, 0));
     Script().SocketFailures.push_back({.RequestCode = static_cast<int>(RequestDataType::BuyDecorRequest)});
     Walker.WalkUntil([&] { return FindText("A REWARD FOR YOU,\nLET'S TRY IT!") && Walker.Prompt(); });
+    const int skin = Resolve<MyUserData>().CurrentIsland()->Decors[0];
+    ASSERT_GT(skin, 0);
+    EXPECT_EQ(Player().Islands.back()[0], 0) << "the server has not heard of the build";
+
+    // The lesson has praised the build, so it must not vanish with the connection.
     Reconnect();
-    EXPECT_EQ(Resolve<MyUserData>().Coins, LocalServer::Economy::DecorPrice(0, 0));
+    WaitUntil([&] { return Player().Islands.back()[0] == skin; }, 5);
+    EXPECT_EQ(Player().Coins, 0);
+    EXPECT_EQ(Resolve<MyUserData>().CurrentIsland()->Decors[0], skin);
+    EXPECT_EQ(Resolve<MyUserData>().Coins, 0);
     EXPECT_THAT(SlotsWithSigns(), IsEmpty());
+    WaitUntil([&] { return Get("Stars").GetInChildren<Engine::Text>().PlainText() == "1"; }, 8);
 
     Walker.WalkToEnd();
     ExpectOnlineGame();
-    EXPECT_EQ(Player().Stars(), 0);
+    EXPECT_EQ(Player().Stars(), 1);
 }
 
 TEST_F(TutorialTest, APanelOpenedOutsideTheBuildingLessonLeavesTheHandWhereItIs) {

@@ -86,6 +86,24 @@ void MenuTutorialController::OnConstructionFlowStateChange(const ConstructionFlo
     }
 }
 
+void MenuTutorialController::OnConnectionStateChange(const ConnectionStateChangeSignal& signal) {
+    // The login has just told what the server has. An empty slot means that the request was lost on the way, and the
+    // lesson, which has shown and praised the build, makes it once more.
+    if (signal.State != ConnectionState::Connected || !_lessonBuild) return;
+    const IslandPtr island = _myUserData.CurrentIsland();
+    if (!island || island->Id != _lessonBuild->IslandId || !island->HasSlot(TaughtSlot)) return;
+    if (island->Decors.at(TaughtSlot) != 0) return;
+
+    const auto flow = std::make_shared<ConstructionFlow>(island, TaughtSlot);
+    flow->SetSkinSelection(_lessonBuild->Skin);
+    flow->SetFlowState(ConstructionFlowState::WaitingForConfirmation);
+    _signalBus.Fire(ConstructionFlowStateChangeSignal{flow});
+    ApplyBuild(*flow);
+    _signalBus.Fire(ConstructionFlowStateChangeSignal{flow});
+    // The login has taken back the star that the lesson showed; the server grants it now.
+    _signalBus.Fire(StarGainSignal{.SourceIsland = island, .SourceDecorNo = TaughtSlot});
+}
+
 // A device that has lost its nickname may log in to an old account. A lesson that this cannot pay for is left out.
 Routine MenuTutorialController::Tutorial() {
     StripScreen();
@@ -269,7 +287,12 @@ void MenuTutorialController::PointAtConfirmButton() {
 void MenuTutorialController::CompleteBuild(ConstructionFlow& flow) {
     // The request is on its way too, but the lesson does not wait for its answer.
     _buildProgress = BuildProgress::Built;
+    _lessonBuild = LessonBuild{.IslandId = flow.Island->Id, .Skin = flow.SkinSelection()};
     _overlay.Hand.Hide();
+    ApplyBuild(flow);
+}
+
+void MenuTutorialController::ApplyBuild(ConstructionFlow& flow) {
     flow.Island->Decors.at(flow.DecorIndex) = flow.SkinSelection();
     flow.SetFlowState(ConstructionFlowState::Succeeded);
     _myUserData.Coins -= PriceOf(*flow.Island, flow.DecorIndex);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/model/app/AppStates.h"
+#include "game/model/signals/ConnectionSignals.h"
 #include "game/model/signals/IslandSignals.h"
 #include "ui/table/tutorial/TutorialOverlay.h"
 
@@ -48,9 +50,16 @@ public:
     void Dispose();
 
     void OnConstructionFlowStateChange(const ConstructionFlowStateChangeSignal& signal);
+    /// A build that the lesson completed but the server never had is sent again after the next login.
+    void OnConnectionStateChange(const ConnectionStateChangeSignal& signal);
 
 private:
     enum class BuildProgress { None, SkinChosen, Built };
+
+    struct LessonBuild {
+        int IslandId = 0;
+        int Skin = 0;
+    };
 
     Engine::Routine Tutorial();
 
@@ -67,6 +76,8 @@ private:
     void RestoreScreen();
     void PointAtConfirmButton();
     void CompleteBuild(ConstructionFlow& flow);
+    /// Shows the build as done and pays for it, without waiting for the server.
+    void ApplyBuild(ConstructionFlow& flow);
     void End();
 
     /// Asks for a connection while there is none.
@@ -91,6 +102,7 @@ private:
     Engine::SignalBus& _signalBus;
     std::vector<Engine::Handle<Engine::GameObject>> _hidden;
     BuildProgress _buildProgress = BuildProgress::None;
+    std::optional<LessonBuild> _lessonBuild;
     bool _isTeachingBuild = false;
     Engine::RoutineHandle _script;
 };
