@@ -22,6 +22,7 @@
 #include "localserver/content/Economy.h"
 #include "support/game/TutorialWalker.h"
 #include "ui/meta/building/BuildPanel.h"
+#include "ui/meta/building/ConstructionView.h"
 #include "ui/meta/building/IslandSignsManager.h"
 #include "ui/table/cards/CardView.h"
 #include "ui/table/cards/CardViewsData.h"
@@ -99,6 +100,8 @@ struct TutorialTest : testing::Test, Testing::GameFixture {
         WaitUntil([&] { return Resolve<MyUserData>().CurrentIsland() != before; });
         WaitUntil([&] { return Resolve<LoadingData>().State() == LoadingState::NotLoading; });
     }
+
+    std::string ShownStars() { return Get("Stars").GetInChildren<Engine::Text>().PlainText(); }
 
     Testing::TutorialWalker Walker{*this};
 };
@@ -422,7 +425,7 @@ TEST_F(TutorialTest, ANewLoginShowsNoSignButTheOneThatTheLessonPointsAt) {
     Walker.WalkUntil([&] { return FindText("A REWARD FOR YOU,\nLET'S TRY IT!") && Walker.Prompt(); });
     Reconnect();
     EXPECT_THAT(SlotsWithSigns(), IsEmpty());
-    WaitUntil([&] { return Get("Stars").GetInChildren<Engine::Text>().PlainText() == "1"; }, 8);
+    WaitUntil([&] { return ShownStars() == "1"; }, 8);
 
     Walker.WalkToEnd();
     ExpectOnlineGame();
@@ -433,10 +436,12 @@ TEST_F(TutorialTest, ABuildLostWithTheConnectionIsSentAgainOnceItIsBack) {
     SkipCardGame();
     ASSERT_EQ(Player().Coins, LocalServer::Economy::DecorPrice(0, 0));
     Script().SocketFailures.push_back({.RequestCode = static_cast<int>(RequestDataType::BuyDecorRequest)});
+    const auto& stars = Record<StarGainSignal>();
     Walker.WalkUntil([&] { return FindText("A REWARD FOR YOU,\nLET'S TRY IT!") && Walker.Prompt(); });
     const int skin = Resolve<MyUserData>().CurrentIsland()->Decors[0];
     ASSERT_GT(skin, 0);
     EXPECT_EQ(Player().Islands.back()[0], 0) << "the server has not heard of the build";
+    ASSERT_EQ(stars.size(), 1u);
 
     // The lesson has praised the build, so it must not vanish with the connection.
     Reconnect();
@@ -445,11 +450,34 @@ TEST_F(TutorialTest, ABuildLostWithTheConnectionIsSentAgainOnceItIsBack) {
     EXPECT_EQ(Resolve<MyUserData>().CurrentIsland()->Decors[0], skin);
     EXPECT_EQ(Resolve<MyUserData>().Coins, 0);
     EXPECT_THAT(SlotsWithSigns(), IsEmpty());
-    WaitUntil([&] { return Get("Stars").GetInChildren<Engine::Text>().PlainText() == "1"; }, 8);
+    // Long enough for any star to have reached the top bar.
+    StepSeconds(Views::ConstructionView::TotalDuration + 2);
+    EXPECT_EQ(ShownStars(), "1");
+    EXPECT_EQ(stars.size(), 1u) << "the star was won once";
 
     Walker.WalkToEnd();
     ExpectOnlineGame();
     EXPECT_EQ(Player().Stars(), 1);
+}
+
+TEST_F(TutorialTest, ABuildLostBeforeItsStarIsShownEarnsOneStar) {
+    SkipCardGame();
+    Script().SocketFailures.push_back({.RequestCode = static_cast<int>(RequestDataType::BuyDecorRequest)});
+    const auto& stars = Record<StarGainSignal>();
+    Walker.WalkUntil([&] {
+        const IslandPtr island = Resolve<MyUserData>().CurrentIsland();
+        return island && island->Decors[0] > 0;
+    });
+    const int skin = Resolve<MyUserData>().CurrentIsland()->Decors[0];
+    ASSERT_THAT(stars, IsEmpty());
+
+    Reconnect();
+    Walker.WalkUntil([&] { return FindText("A REWARD FOR YOU,\nLET'S TRY IT!") && Walker.Prompt(); });
+    EXPECT_EQ(Player().Islands.back()[0], skin);
+    EXPECT_EQ(Player().Stars(), 1);
+    EXPECT_EQ(ShownStars(), "1");
+    EXPECT_EQ(stars.size(), 1u) << "the star was won once";
+    EXPECT_EQ(Resolve<MyUserData>().Coins, 0);
 }
 
 TEST_F(TutorialTest, APanelOpenedOutsideTheBuildingLessonLeavesTheHandWhereItIs) {

@@ -100,8 +100,9 @@ void MenuTutorialController::OnConnectionStateChange(const ConnectionStateChange
     _signalBus.Fire(ConstructionFlowStateChangeSignal{flow});
     ApplyBuild(*flow);
     _signalBus.Fire(ConstructionFlowStateChangeSignal{flow});
-    // The login has taken back the star that the lesson showed; the server grants it now.
-    _signalBus.Fire(StarGainSignal{.SourceIsland = island, .SourceDecorNo = TaughtSlot});
+    // The star is won once, and the lesson announces it. Once that is done, the login has put the server's count on
+    // the top bar, which lacks this star until the answer comes, so the bar only gets it back.
+    if (_hasShownStar) _signalBus.Fire<IncrementStarSignal>();
 }
 
 // A device that has lost its nickname may log in to an old account. A lesson that this cannot pay for is left out.
@@ -198,6 +199,7 @@ Routine MenuTutorialController::ShowStar() {
     const auto* works = scene.FindComponent<Views::ConstructionView>(Engine::Search::ActiveOnly);
     _overlay.Dimmer.Dim(IslandView(), works, _screen.Status);
     _signalBus.Fire(StarGainSignal{.SourceIsland = _myUserData.CurrentIsland(), .SourceDecorNo = TaughtSlot});
+    _hasShownStar = true;
     co_await WaitSeconds(Views::ConstructionView::TotalDuration);
 
     _screen.Status.StarDisplay().SetActive(true);

@@ -103,6 +103,7 @@ private:
     std::vector<Engine::Handle<Engine::GameObject>> _hidden;
     BuildProgress _buildProgress = BuildProgress::None;
     std::optional<LessonBuild> _lessonBuild;
+    bool _hasShownStar = false;  // Its flight to the top bar is dropped when a login rebuilds the islands.
     bool _isTeachingBuild = false;
     Engine::RoutineHandle _script;
 };
