@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,8 @@ public:
     std::vector<Pass> Passes;
     /// Cards that the answers to the other player's throws named.
     Cards OthersThrownCards;
+    /// Cards that the calls turned face up, which both players may see.
+    Cards Revealed;
     Cards Hand;
     bool IsOver() const { return _isOver; }
 
@@ -85,6 +88,10 @@ private:
             if (isOwn) Hand.push_back(pass->given_card());
         } else if (const auto* call = response.response_data_as_ClaimSkerrowResponse()) {
             next = call->new_turn_info();
+            for (const auto* cards : {call->disclosed_cards(), call->cards_given_to_claim_loser()}) {
+                const auto numbers = LocalServer::Tests::Numbers(cards);
+                Revealed.insert(Revealed.end(), numbers.begin(), numbers.end());
+            }
             // The winner of the call moves next.
             if (next->turn_owner() != Id()) {
                 const auto pile = LocalServer::Tests::Numbers(call->cards_given_to_claim_loser());
@@ -126,10 +133,12 @@ private:
     bool _isOver = false;
 };
 
-/// The cards that the client's log names for its deal and, in order, for each pass.
+/// The cards that the client's log names for its deal and, in order, for each pass; and every card that any line
+/// names under a key such as "DrawnCard:" or "AllPileCards:".
 struct LoggedCards {
     std::vector<int> Drawn;
     std::vector<int> Dealt;
+    std::vector<int> Named;
 };
 
 std::vector<int> NumbersAfter(std::string_view line, std::string_view key) {
@@ -144,11 +153,25 @@ std::vector<int> NumbersAfter(std::string_view line, std::string_view key) {
     return numbers;
 }
 
+std::vector<int> CardsNamedIn(std::string_view line) {
+    std::vector<int> cards;
+    for (std::size_t at = line.find("Card"); at != line.npos; at = line.find("Card", at + 1)) {
+        const std::string_view key = line.substr(at);
+        const std::string_view name = key.starts_with("Cards:") ? "Cards:" : "Card:";
+        if (!key.starts_with(name)) continue;
+        const std::vector<int> named = NumbersAfter(key, name);
+        cards.insert(cards.end(), named.begin(), named.end());
+    }
+    return cards;
+}
+
 LoggedCards ReadLoggedCards() {
     Skerrow::Logging::Logger::Flush();
     const std::string log = Skerrow::Logging::Logger::ReadLogs();
     LoggedCards cards;
     for (const std::string_view line : Base::Split(log, '\n')) {
+        const std::vector<int> named = CardsNamedIn(line);
+        cards.Named.insert(cards.Named.end(), named.begin(), named.end());
         if (Base::Contains(line, "PassResponse - ")) {
             const std::vector<int> drawn = NumbersAfter(line, "DrawnCard:");
             cards.Drawn.insert(cards.Drawn.end(), drawn.begin(), drawn.end());
@@ -181,24 +204,36 @@ TEST_F(TwoPlayerTest, NeitherPlayerLearnsTheCardsThatTheOtherDraws) {
     WaitForScene(SceneType::Game);
 
     // This client's table is compared with the server's before each of its moves, the other player's hand all along.
+    // Every card that this client holds at some time is one that its player may see.
     int framesOutOfStep = 0;
+    std::set<int> held;
     std::optional<std::pair<int, int>> countsAtTheEnd;
     const auto& endings = Record<GameOverSignal>();
-    BeforeFrame = [this, &other, &framesOutOfStep, &countsAtTheEnd, catchUp = BeforeFrame] {
+    const auto& resumes = Record<ReconnectSignal>();
+    const auto isOwn = [](const WirePlayer::Pass& pass) { return pass.IsOwn; };
+    bool hasDropped = false;
+    BeforeFrame = [&, catchUp = BeforeFrame] {
         catchUp();
         const bool hasMoved = other.Follow();
-        const LocalServer::Table* table = Server().TableOf(PlayerId());
-        if (table && !hasMoved && !std::ranges::is_permutation(other.Hand, table->Hand(1))) ++framesOutOfStep;
         if (!countsAtTheEnd && World().FindScene("Game") && Game().State() == GameState::Over) {
             countsAtTheEnd = {Me().CardAmount(), Bot().CardAmount()};
+        }
+        const LocalServer::Table* table = Server().TableOf(PlayerId());
+        if (!table) return;
+        if (!hasMoved && !std::ranges::is_permutation(other.Hand, table->Hand(1))) ++framesOutOfStep;
+        held.insert(table->Hand(0).begin(), table->Hand(0).end());
+        // Once the other player has drawn, this one comes back to the table, on its own turn so that nothing is missed.
+        if (!hasDropped && table->SeatOnTurn() == 0 && std::ranges::any_of(other.Passes, isOwn)) {
+            hasDropped = true;
+            Server().Drop(PlayerId());
         }
     };
     PlayToTheEnd();
     WaitUntil([&] { return other.IsOver(); }, 5);
     EXPECT_EQ(framesOutOfStep, 0);
+    ASSERT_EQ(resumes.size(), 1u) << "this client has to resume the game";
 
     // Each player is told of its own draws alone, and the table's throws stay hidden as before.
-    const auto isOwn = [](const WirePlayer::Pass& pass) { return pass.IsOwn; };
     ASSERT_GT(std::ranges::count_if(other.Passes, isOwn), 0) << "the other player has to draw";
     ASSERT_LT(std::ranges::count_if(other.Passes, isOwn), std::ssize(other.Passes)) << "and so does this one";
     for (const WirePlayer::Pass& pass : other.Passes) EXPECT_EQ(pass.GivenCard != 0, pass.IsOwn);
@@ -211,6 +246,14 @@ TEST_F(TwoPlayerTest, NeitherPlayerLearnsTheCardsThatTheOtherDraws) {
     for (std::size_t i = 0; i < other.Passes.size(); ++i) {
         EXPECT_EQ(logged.Drawn[i] == 0, other.Passes[i].IsOwn) << "pass " << i;
     }
+    // Whatever the line, from the deal through the resume to the end, it names only what was held or turned up.
+    std::set<int> seen = held;
+    seen.insert(other.Revealed.begin(), other.Revealed.end());
+    const auto isHidden = [&](int card) { return card != 0 && !seen.contains(card); };
+    ASSERT_TRUE(std::ranges::any_of(other.Passes, [&](const auto& pass) { return isHidden(pass.GivenCard); }))
+        << "one of the other player's draws has to stay hidden to the end";
+    ASSERT_FALSE(logged.Named.empty());
+    for (const int card : logged.Named) EXPECT_FALSE(isHidden(card)) << card << " is not this player's to know";
 
     // Both end with the counts that the server has, and this one with its result.
     const auto [othersCount, myCount] = other.Counts();
