@@ -77,10 +77,11 @@ void Match::End() {
 Reply::Offset<Wire::PlayerGameState> Match::WriteState(Reply& reply, PlayerId id) const {
     const int seat = SeatOf(id);
     // A client that resumes the first turn skips the deal and adds its time to the clock itself, so that time is
-    // left out here, even where it makes the time left negative.
+    // left out here, even where it makes the time left negative. What is left of a reveal is this server's alone to
+    // count: a resumed client shows none and cannot tell a turn after a call from one after a pass.
     const Duration skipped = _table.TurnId() == 1 ? DealTime : 0s;
     const Duration timeLeft =
-        std::clamp(std::chrono::floor<Duration>(_deadline - Uptime()), 0ms, TurnTime + skipped) - skipped;
+        std::clamp(std::chrono::floor<Duration>(_deadline - Uptime()), 0ms, TurnTime + _allowance) - skipped;
     return Wire::CreatePlayerGameStateDirect(reply, &_table.Hand(seat), WriteMeter(reply, _seats[seat]),
                                              OpponentName(seat), WriteTurn(reply, timeLeft));
 }
@@ -99,6 +100,7 @@ void Match::Welcome(int seat, std::int64_t gameId) {
 }
 
 void Match::StartTurnClock(Duration allowance) {
+    _allowance = allowance;
     const SteadyTime start = Uptime() + allowance;
     _deadline = start + TurnTime;
     _botMovesAt = start + Duration(_world.Luck.Between(QuickestThoughtMs, SlowestThoughtMs));
@@ -137,7 +139,8 @@ Frame Match::Describe(const Move& move, const MoveResult& result, bool isAutomat
         return reply.Seal(Wire::CreateThrowCardResponseDirect(reply, isOwn ? &move.Thrown : nullptr, turn));
     }
     if (move.Kind == Move::Type::Pass) {
-        return reply.Seal(Wire::CreatePassResponse(reply, result.Drawn, isAutomatic, turn));
+        // The drawn card is as hidden from the other player as a thrown one.
+        return reply.Seal(Wire::CreatePassResponse(reply, isOwn ? result.Drawn : 0, isAutomatic, turn));
     }
     return reply.Seal(Wire::CreateClaimSkerrowResponseDirect(reply, &result.Disclosed, &result.Taken,
                                                              static_cast<int>(result.Taken.size()), turn));

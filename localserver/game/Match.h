@@ -60,6 +60,7 @@ private:
     Table _table;
     std::array<Seat, 2> _seats;
     SteadyTime _deadline{};
+    Duration _allowance{};  // The silent time that the running turn began with, before its own.
     SteadyTime _botMovesAt{};
     bool _isOver = false;
 };

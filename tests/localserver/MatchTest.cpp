@@ -76,6 +76,7 @@ TEST_F(Matches, TwoPeopleAreMatchedAndSeeTheSameMoves) {
     EXPECT_THAT(ann->Drain(), ElementsAre(11, 111));
     EXPECT_THAT(bob->Drain(), ElementsAre(11, 111));
     EXPECT_EQ(ann->Latest<Wire::PassResponse>().given_card(), 108);
+    EXPECT_EQ(bob->Latest<Wire::PassResponse>().given_card(), 0) << "the opponent must not see the drawn card";
     EXPECT_EQ(ann->Latest<Wire::SendEmojiResponse>().sender_uid(), bob.Id);
 }
 
@@ -169,6 +170,24 @@ TEST_F(Matches, AResumedFirstTurnLeavesTheDealsTimeToTheClient) {
         ann->Drain();
     }
     Advance(2s - 1ms);
+    EXPECT_THAT(ann->Drain(), IsEmpty());
+    Advance(1ms);
+    EXPECT_TRUE(ann->Expect<Wire::PassResponse>().auto_pass());
+}
+
+// A resumed client shows no reveal, so the time allowed for it stays in the time left.
+TEST_F(Matches, AResumedTurnAfterACallKeepsTheRevealsTime) {
+    SeatBoth();
+    Throw(ann, {101}, 1);
+    bob->Send(Ask::CreateClaimSkerrowRequest, TurnId());
+    DrainBoth();
+    Advance(1s);
+    Leave(ann);
+    const Wire::PlayerGameState& state = *Reconnect(ann).player_game_state();
+    EXPECT_EQ(state.turn_info()->turn_owner(), ann.Id);
+    EXPECT_EQ(state.turn_info()->time(), 17'000);
+    ann->Drain();
+    Advance(17s - 1ms);
     EXPECT_THAT(ann->Drain(), IsEmpty());
     Advance(1ms);
     EXPECT_TRUE(ann->Expect<Wire::PassResponse>().auto_pass());

@@ -6,10 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "localserver/BareClient.h"
 #include "localserver/Server.h"
 #include "localserver/TestControl.h"
 #include "support/base/ManualClock.h"
+#include "support/localserver/BareClient.h"
 
 namespace LocalServer::Tests {
 

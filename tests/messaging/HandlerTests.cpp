@@ -140,6 +140,22 @@ TEST_F(HandlerTest, MovesBelongToTheTurnThatHasJustEnded) {
     EXPECT_THAT(Fired, ElementsAre("Win PlayerCardsDepleted"));
 }
 
+TEST_F(HandlerTest, OnlyTheDrawersOwnCardIsTakenFromAPassOrWritten) {
+    Receive("AuthenticateResponse",
+            "uid: 5, player_game_state: {turn_info: " + Turn(7, 9, 9, 1, 4, "stock_pile_size: 3,") + "}");
+    Rig.SitDown({101});
+    std::vector<int> drawn;
+    const auto noting =
+        Rig.Get<ISkerrowGame>().OnPassMove.Subscribe([&](auto& move) { drawn.push_back(move.DrawnCard); });
+
+    // A server may name the opponent's card; it is not the player's to know.
+    Receive("PassResponse", "given_card: 308, new_turn_info: " + Turn(8, 5, 9, 1, 5, "stock_pile_size: 2,"));
+    Receive("PassResponse", "given_card: 207, new_turn_info: " + Turn(9, 9, 9, 2, 5, "stock_pile_size: 1,"));
+    EXPECT_THAT(drawn, ElementsAre(0, 207));
+    EXPECT_THAT(Records, Not(Contains(HasSubstr("308"))));
+    EXPECT_THAT(Records, Contains(HasSubstr("DrawnCard:207")));
+}
+
 TEST_F(HandlerTest, ChangedSlotsAreConfirmedAndTheFirstOnesGetTheStars) {
     Receive("AuthenticateResponse", "user: {star: 10, island: {island_id: 100, decors: [0, -2, 3, 0]}}");
     Watch<ConstructionConfirmedSignal>([](auto& signal) { return Base::Format("slot {0}", signal.DecorIndex); });

@@ -189,6 +189,19 @@ TEST_F(GameFlow, EndsWhenTheServerSaysThatTheStockIsEmpty) {
     EXPECT_EQ(game.State(), GameState::Over);
 }
 
+TEST_F(GameFlow, TheOpponentsDrawnCardStaysTheFaceDownOneFromTheStock) {
+    Deal(fullHand);
+    NextTurn(opponent);
+    game.EndTurn(PassMove{1, me, 408});
+    const CardPtr drawn = board.Deck.Last();
+    const int standIn = NetworkUtils::ToNetworkValue(*drawn);
+    NextTurn(me);
+    game.EndTurn(PassMove{2, opponent, 0});
+    EXPECT_EQ(opponent.Cards.Last(), drawn);
+    EXPECT_EQ(NetworkUtils::ToNetworkValue(*drawn), standIn) << "no value was given, so none may be made up";
+    EXPECT_EQ(Values(me.Cards).back(), 408);
+}
+
 TEST_F(GameFlow, RefusesSilentlyWhatTheRulesForbid) {
     EXPECT_FALSE(Ask<PassMoveRequest>(me));
     Deal(fullHand);

@@ -159,6 +159,14 @@ std::string GameFixture::ServerUrl() const {
     return _serverUrl;
 }
 
+int GameFixture::ServerGamePort() const {
+    return _server->GamePort();
+}
+
+void GameFixture::PollServer() {
+    _server->Poll();
+}
+
 void GameFixture::StopServer() {
     _server.reset();
 }

@@ -116,6 +116,10 @@ public:
     LocalServer::Script& Script() { return Server().Script(); }
     /// "http://127.0.0.1:PORT/".
     std::string ServerUrl() const;
+    /// The port of the game socket, for a second player who speaks only the wire.
+    int ServerGamePort() const;
+    /// Lets the server answer what has arrived, without a frame of the client.
+    void PollServer();
     /// The person who signed up last, even if a test has added others since.
     LocalServer::PlayerId PlayerId();
     /// What the server knows of that person.

@@ -236,6 +236,28 @@ TEST_F(GameFlowTest, AResumedFirstTurnRunsOutWithTheServersClock) {
     EXPECT_NEAR(leftAtThePass->TotalSeconds(), 0, 0.2) << "the client's clock must not outlast the server's";
 }
 
+TEST_F(GameFlowTest, AResumeDuringARevealRunsOutWithTheServersClock) {
+    Deal(Opener::Bot);
+    Script().TurnsTimeOut = true;
+    BotPlays(Move::Throw({104, 201}, 4));
+    Call();
+    DropAndResume();
+    ASSERT_EQ(Game().CurrentPlayer(), &Me()) << "the call was right";
+    std::optional<double> ranOutAt;
+    std::optional<double> passedAt;
+    const Base::Subscription listening = Game().OnMove.Subscribe([&] { passedAt = Engine::Time().Now(); });
+    WaitUntil(
+        [&] {
+            if (!ranOutAt && Resolve<TimerData>().TimeoutTime <= Base::TimeSpan::Zero()) {
+                ranOutAt = Engine::Time().Now();
+            }
+            return passedAt.has_value();
+        },
+        20);
+    ASSERT_TRUE(ranOutAt);
+    EXPECT_NEAR(*passedAt - *ranOutAt, 0, 0.2) << "the client's clock must not run out before the server's";
+}
+
 TEST_F(GameFlowTest, ASocketDroppedDuringARevealResumes) {
     Deal(Opener::Bot);
     BotPlays(Move::Throw({104, 204}, 4));

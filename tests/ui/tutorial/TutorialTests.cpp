@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <wire/Request_generated.h>
 
+#include "engine/ui/Text.h"
 #include "game/model/app/ConnectionData.h"
 #include "game/model/app/DeploymentSettings.h"
 #include "game/model/app/LoadingData.h"
@@ -21,6 +22,7 @@
 #include "localserver/content/Economy.h"
 #include "support/game/TutorialWalker.h"
 #include "ui/meta/building/BuildPanel.h"
+#include "ui/meta/building/ConstructionView.h"
 #include "ui/meta/building/IslandSignsManager.h"
 #include "ui/table/cards/CardView.h"
 #include "ui/table/cards/CardViewsData.h"
@@ -103,6 +105,8 @@ struct TutorialTest : testing::Test, Testing::GameFixture {
         return std::ranges::count(Server().Journal().Http, "/api/v1/users",
                                   [](const auto& entry) { return entry.Request.Path; });
     }
+
+    std::string ShownStars() { return Get("Stars").GetInChildren<Engine::Text>().PlainText(); }
 
     Testing::TutorialWalker Walker{*this};
 };
@@ -447,23 +451,59 @@ TEST_F(TutorialTest, ANewLoginShowsNoSignButTheOneThatTheLessonPointsAt) {
     Walker.WalkUntil([&] { return FindText("A REWARD FOR YOU,\nLET'S TRY IT!") && Walker.Prompt(); });
     Reconnect();
     EXPECT_THAT(SlotsWithSigns(), IsEmpty());
+    WaitUntil([&] { return ShownStars() == "1"; }, 8);
 
     Walker.WalkToEnd();
     ExpectOnlineGame();
     EXPECT_EQ(Player().Stars(), 1);
 }
 
-TEST_F(TutorialTest, ABuildLostWithTheConnectionIsLeftForAfterTheLesson) {
+TEST_F(TutorialTest, ABuildLostWithTheConnectionIsSentAgainOnceItIsBack) {
     SkipCardGame();
+    ASSERT_EQ(Player().Coins, LocalServer::Economy::DecorPrice(0, 0));
     Script().SocketFailures.push_back({.RequestCode = static_cast<int>(RequestDataType::BuyDecorRequest)});
+    const auto& stars = Record<StarGainSignal>();
     Walker.WalkUntil([&] { return FindText("A REWARD FOR YOU,\nLET'S TRY IT!") && Walker.Prompt(); });
+    const int skin = Resolve<MyUserData>().CurrentIsland()->Decors[0];
+    ASSERT_GT(skin, 0);
+    EXPECT_EQ(Player().Islands.back()[0], 0) << "the server has not heard of the build";
+    ASSERT_EQ(stars.size(), 1u);
+
+    // The lesson has praised the build, so it must not vanish with the connection.
     Reconnect();
-    EXPECT_EQ(Resolve<MyUserData>().Coins, LocalServer::Economy::DecorPrice(0, 0));
+    WaitUntil([&] { return Player().Islands.back()[0] == skin; }, 5);
+    EXPECT_EQ(Player().Coins, 0);
+    EXPECT_EQ(Resolve<MyUserData>().CurrentIsland()->Decors[0], skin);
+    EXPECT_EQ(Resolve<MyUserData>().Coins, 0);
     EXPECT_THAT(SlotsWithSigns(), IsEmpty());
+    // Long enough for any star to have reached the top bar.
+    StepSeconds(Views::ConstructionView::TotalDuration + 2);
+    EXPECT_EQ(ShownStars(), "1");
+    EXPECT_EQ(stars.size(), 1u) << "the star was won once";
 
     Walker.WalkToEnd();
     ExpectOnlineGame();
-    EXPECT_EQ(Player().Stars(), 0);
+    EXPECT_EQ(Player().Stars(), 1);
+}
+
+TEST_F(TutorialTest, ABuildLostBeforeItsStarIsShownEarnsOneStar) {
+    SkipCardGame();
+    Script().SocketFailures.push_back({.RequestCode = static_cast<int>(RequestDataType::BuyDecorRequest)});
+    const auto& stars = Record<StarGainSignal>();
+    Walker.WalkUntil([&] {
+        const IslandPtr island = Resolve<MyUserData>().CurrentIsland();
+        return island && island->Decors[0] > 0;
+    });
+    const int skin = Resolve<MyUserData>().CurrentIsland()->Decors[0];
+    ASSERT_THAT(stars, IsEmpty());
+
+    Reconnect();
+    Walker.WalkUntil([&] { return FindText("A REWARD FOR YOU,\nLET'S TRY IT!") && Walker.Prompt(); });
+    EXPECT_EQ(Player().Islands.back()[0], skin);
+    EXPECT_EQ(Player().Stars(), 1);
+    EXPECT_EQ(ShownStars(), "1");
+    EXPECT_EQ(stars.size(), 1u) << "the star was won once";
+    EXPECT_EQ(Resolve<MyUserData>().Coins, 0);
 }
 
 TEST_F(TutorialTest, APanelOpenedOutsideTheBuildingLessonLeavesTheHandWhereItIs) {

@@ -26,6 +26,7 @@ struct ThrowCardMove {
 struct PassMove {
     int MoveId = 0;
     IPlayer& Player;
+    /// The wire value of the card that the local player drew; 0 for the opponent's draw, which stays unknown.
     int DrawnCard = 0;
     int ClearedPileAmount = 0;
     /// The server passed for a player whose time ran out.

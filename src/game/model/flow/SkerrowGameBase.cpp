@@ -173,7 +173,8 @@ void SkerrowGameBase::FinalizeTurn(const PassMove& move) {
     _board.LastPlayedCards.clear();
     const CardPtr drawn = _board.Deck.Last();
     if (drawn) {
-        NetworkUtils::SetCard(*drawn, move.DrawnCard);
+        // No value is given for the opponent's draw: the card stays the stand-in that lay on the stock.
+        if (move.DrawnCard != 0) NetworkUtils::SetCard(*drawn, move.DrawnCard);
         _board.Deck.Remove(drawn);
     }
     _board.Waste.AddRange(_board.Pile.Items());

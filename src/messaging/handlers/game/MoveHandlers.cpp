@@ -30,9 +30,11 @@ void PassHandler::HandleValue(const Wire::PassResponse& response) {
     IPlayer* mover = _game.CurrentPlayer();
     if (!mover) return;
 
+    // Only the one who drew may see the card, so the opponent's keeps its face-down stand-in whatever comes.
+    const bool isOwnDraw = mover == _game.Players().front();
     const PassMove move{.MoveId = _turnData.TurnId,
                         .Player = *mover,
-                        .DrawnCard = response.given_card(),
+                        .DrawnCard = isOwnDraw ? response.given_card() : 0,
                         .ClearedPileAmount = _turnData.DiscardPileSize,
                         .IsTimeout = response.auto_pass()};
     Log("PassResponse - AutoPass:{0} DrawnCard:{1}", move.IsTimeout, move.DrawnCard);

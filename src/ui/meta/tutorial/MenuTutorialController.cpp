@@ -84,12 +84,6 @@ void MenuTutorialController::OnConnectionError(const ConnectionErrorSignal& sign
     }
 }
 
-void MenuTutorialController::OnConnectionStateChange(const ConnectionStateChangeSignal& signal) {
-    if (signal.State != ConnectionState::Connected) return;
-    _isLoginOnHold = false;
-    _loginRetry.Kill();
-}
-
 void MenuTutorialController::OnConstructionFlowStateChange(const ConstructionFlowStateChangeSignal& signal) {
     // Only the taught slot, and only during its lesson: later lessons have the hand point at what they ask for.
     ConstructionFlow& flow = *signal.ConstructionFlow;
@@ -101,6 +95,29 @@ void MenuTutorialController::OnConstructionFlowStateChange(const ConstructionFlo
     } else if (flow.FlowState() == ConstructionFlowState::WaitingForConfirmation) {
         CompleteBuild(flow);
     }
+}
+
+void MenuTutorialController::OnConnectionStateChange(const ConnectionStateChangeSignal& signal) {
+    if (signal.State != ConnectionState::Connected) return;
+    _isLoginOnHold = false;
+    _loginRetry.Kill();
+
+    // The login has just told what the server has. An empty slot means that the request was lost on the way, and the
+    // lesson, which has shown and praised the build, makes it once more.
+    if (!_lessonBuild) return;
+    const IslandPtr island = _myUserData.CurrentIsland();
+    if (!island || island->Id != _lessonBuild->IslandId || !island->HasSlot(TaughtSlot)) return;
+    if (island->Decors.at(TaughtSlot) != 0) return;
+
+    const auto flow = std::make_shared<ConstructionFlow>(island, TaughtSlot);
+    flow->SetSkinSelection(_lessonBuild->Skin);
+    flow->SetFlowState(ConstructionFlowState::WaitingForConfirmation);
+    _signalBus.Fire(ConstructionFlowStateChangeSignal{flow});
+    ApplyBuild(*flow);
+    _signalBus.Fire(ConstructionFlowStateChangeSignal{flow});
+    // The star is won once, and the lesson announces it. Once that is done, the login has put the server's count on
+    // the top bar, which lacks this star until the answer comes, so the bar only gets it back.
+    if (_hasShownStar) _signalBus.Fire<IncrementStarSignal>();
 }
 
 // A device that has lost its nickname may log in to an old account. A lesson that this cannot pay for is left out.
@@ -197,6 +214,7 @@ Routine MenuTutorialController::ShowStar() {
     const auto* works = scene.FindComponent<Views::ConstructionView>(Engine::Search::ActiveOnly);
     _overlay.Dimmer.Dim(IslandView(), works, _screen.Status);
     _signalBus.Fire(StarGainSignal{.SourceIsland = _myUserData.CurrentIsland(), .SourceDecorNo = TaughtSlot});
+    _hasShownStar = true;
     co_await WaitSeconds(Views::ConstructionView::TotalDuration);
 
     _screen.Status.StarDisplay().SetActive(true);
@@ -286,7 +304,12 @@ void MenuTutorialController::PointAtConfirmButton() {
 void MenuTutorialController::CompleteBuild(ConstructionFlow& flow) {
     // The request is on its way too, but the lesson does not wait for its answer.
     _buildProgress = BuildProgress::Built;
+    _lessonBuild = LessonBuild{.IslandId = flow.Island->Id, .Skin = flow.SkinSelection()};
     _overlay.Hand.Hide();
+    ApplyBuild(flow);
+}
+
+void MenuTutorialController::ApplyBuild(ConstructionFlow& flow) {
     flow.Island->Decors.at(flow.DecorIndex) = flow.SkinSelection();
     flow.SetFlowState(ConstructionFlowState::Succeeded);
     _myUserData.Coins -= PriceOf(*flow.Island, flow.DecorIndex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/tween/TweenHandle.h"
@@ -51,10 +52,16 @@ public:
 
     void OnConstructionFlowStateChange(const ConstructionFlowStateChangeSignal& signal);
     void OnConnectionError(const ConnectionErrorSignal& signal);
+    /// A login ends a failed one's wait, and a build that the lesson completed but the server never had is sent again.
     void OnConnectionStateChange(const ConnectionStateChangeSignal& signal);
 
 private:
     enum class BuildProgress { None, SkinChosen, Built };
+
+    struct LessonBuild {
+        int IslandId = 0;
+        int Skin = 0;
+    };
 
     Engine::Routine Tutorial();
 
@@ -71,6 +78,8 @@ private:
     void RestoreScreen();
     void PointAtConfirmButton();
     void CompleteBuild(ConstructionFlow& flow);
+    /// Shows the build as done and pays for it, without waiting for the server.
+    void ApplyBuild(ConstructionFlow& flow);
     void End();
 
     /// Asks for a connection while there is none, and no failed login waits for its retry or for the player.
@@ -95,6 +104,8 @@ private:
     Engine::SignalBus& _signalBus;
     std::vector<Engine::Handle<Engine::GameObject>> _hidden;
     BuildProgress _buildProgress = BuildProgress::None;
+    std::optional<LessonBuild> _lessonBuild;
+    bool _hasShownStar = false;  // Its flight to the top bar is dropped when a login rebuilds the islands.
     bool _isTeachingBuild = false;
     /// Set by a failed login, until its retry is due or a login succeeds.
     bool _isLoginOnHold = false;

@@ -1,4 +1,4 @@
-#include "localserver/BareClient.h"
+#include "support/localserver/BareClient.h"
 
 #include <cerrno>
 #include <chrono>
@@ -50,6 +50,10 @@ void RawSocket::Write(std::string_view bytes) {
 
 void RawSocket::ReadOnce() {
     _pump();
+    ReadArrived();
+}
+
+void RawSocket::ReadArrived() {
     char chunk[4096];
     const ssize_t count = recv(_descriptor, chunk, sizeof chunk, MSG_DONTWAIT);
     if (count > 0) {
@@ -128,6 +132,12 @@ std::vector<int> BareClient::Drain() {
         codes.push_back(static_cast<int>(code));
     }
     return codes;
+}
+
+const Wire::Response* BareClient::TakeArrived() {
+    if (TakeFrame()) return &Root(_frames.back());
+    Socket.ReadArrived();
+    return TakeFrame() ? &Root(_frames.back()) : nullptr;
 }
 
 const Wire::Response& BareClient::NextOfAny() {

@@ -29,6 +29,8 @@ public:
     /// Pumps and reads until the condition holds; throws if that takes too long.
     void ReadUntil(const std::function<bool()>& isDone);
     void ReadOnce();
+    /// Takes what has arrived without pumping.
+    void ReadArrived();
 
     std::string Received;
     bool IsClosed = false;
@@ -94,6 +96,8 @@ public:
     const Wire::AuthenticateResponse& LogIn(const Account& account);
     /// The codes of everything that the server has to say now, pushes included. They count as read.
     std::vector<int> Drain();
+    /// The next response that has arrived already, pushes included, or null; it neither pumps nor waits.
+    const Wire::Response* TakeArrived();
 
     /// The latest table of its kind that was read or left out.
     template <typename Table>
