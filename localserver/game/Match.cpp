@@ -48,6 +48,8 @@ Match::Match(World& world, std::int64_t id, std::array<PlayerId, 2> players) : _
 }
 
 void Match::Play(PlayerId id, int turnId, const Move& move) {
+    // The clock is read before the move, since a tick may not have noticed yet that the time is up.
+    PassIfTimeIsUp();
     if (turnId == _table.TurnId()) Apply(SeatOf(id), move);
 }
 
@@ -64,7 +66,7 @@ void Match::Tick() {
             return;
         }
     }
-    if (_world.Scripted.TurnsTimeOut && Uptime() >= _deadline) Apply(seat, Move::Pass(), true);
+    PassIfTimeIsUp();
 }
 
 void Match::End() {
@@ -115,6 +117,10 @@ std::optional<Move> Match::NextBotMove() {
     if (script.Bot == BotStyle::AlwaysPass) return Move::Pass();
     if (script.Bot == BotStyle::AlwaysCall && !_table.Pile().empty()) return Move::Call();
     return ChooseBotMove(_table.ViewFrom(_table.SeatOnTurn()), _world.Luck);
+}
+
+bool Match::PassIfTimeIsUp() {
+    return _world.Scripted.TurnsTimeOut && Uptime() >= _deadline && Apply(_table.SeatOnTurn(), Move::Pass(), true);
 }
 
 bool Match::Apply(int seat, const Move& move, bool isAutomatic) {

@@ -100,6 +100,17 @@ TEST_F(Matches, ATurnLasts15SecondsWithSilentTimeForTheDealAndTheReveal) {
     expectAutoPassAfter(18s);
 }
 
+TEST_F(Matches, AMoveThatComesOnceTheTimeIsUpIsTheServersPass) {
+    SeatBoth();
+    // The deal's time and the turn's run out with no poll in between, as between two ticks.
+    clock.Advance(Base::TimeSpan::FromSeconds(20));
+    Throw(ann, {101}, 1);
+    EXPECT_TRUE(ann->Expect<Wire::PassResponse>().auto_pass());
+    EXPECT_EQ(control.TableOf(ann.Id)->Hand(0).size(), 11u) << "the throw is not made";
+    EXPECT_THAT(bob->Drain(), testing::AllOf(testing::Contains(11), testing::Not(testing::Contains(10))));
+    EXPECT_EQ(TurnId(), 2);
+}
+
 TEST_F(Matches, UncalledBluffsFillTheMeterWhosePrizesOnlyTheWinnerKeeps) {
     SeatBoth();
     for (const auto& [mine, his] : {std::pair{102, 105}, {202, 205}, {302, 305}, {402, 405}}) {
