@@ -48,9 +48,11 @@ Match::Match(World& world, std::int64_t id, std::array<PlayerId, 2> players) : _
 }
 
 void Match::Play(PlayerId id, int turnId, const Move& move) {
-    // The clock is read before the move, since a tick may not have noticed yet that the time is up.
-    PassIfTimeIsUp();
-    if (turnId == _table.TurnId()) Apply(SeatOf(id), move);
+    const int seat = SeatOf(id);
+    if (turnId != _table.TurnId() || seat != _table.SeatOnTurn()) return;
+    // Only the mover's own clock is read first, since a tick may not have noticed yet that its time is up. Whoever
+    // else is on turn is left to the tick, which lets a bot make its move before its time runs out.
+    if (!PassIfTimeIsUp()) Apply(seat, move);
 }
 
 void Match::SendEmoji(PlayerId sender, int emojiId) {

@@ -211,6 +211,20 @@ TEST_F(Matches, ABotTakesTheSeatOfOneWhoWaitsAloneAndLetsTheAnimationsFinish) {
     ann->ExpectFailure(1);
 }
 
+TEST_F(Matches, AMoveOutOfTurnLeavesTheBotItsOwnMoveHoweverLateTheTick) {
+    script.NextDeal->FirstSeat = 1;
+    script.BotMoves = {Move::Throw({105}, 5)};
+    ann->Send(Ask::CreateJoinMatchMakingRequest);
+    Advance(3s);
+    ann->Drain();
+    // The bot's time to think and its whole turn go by before the server polls again.
+    clock.Advance(Base::TimeSpan::FromSeconds(25));
+    Throw(ann, {101}, 1);
+    EXPECT_THAT(ann->Drain(), ElementsAre(10)) << "the bot throws, and nobody passes for it";
+    EXPECT_THAT(control.TableOf(ann.Id)->Pile(), ElementsAre(105));
+    EXPECT_EQ(control.TableOf(ann.Id)->Hand(0).size(), 10u) << "her throw out of turn is not made";
+}
+
 TEST_F(Matches, AChallengeIsRejectedCancelledLeftToExpireAndAccepted) {
     const auto challenge = [&] {
         DrainBoth();
