@@ -1,6 +1,7 @@
 #include <string>
 
 #include "game/foundation/logging/Logger.h"
+#include "game/model/signals/FirstAttemptConnectionFailed.h"
 #include "platform/ads/DesktopAdsSdk.h"
 #include "platform/push/DesktopPushSdk.h"
 #include "shell/ShellFixture.h"
@@ -46,6 +47,27 @@ TEST_F(LogTest, OutsideTextIsWrittenOnceEscapedAndCutWhereverItComesFrom) {
 
     EXPECT_THAT(logs, Not(AnyOf(HasSubstr("\u202E"), HasSubstr("\x1B"), HasSubstr("\n20990101"))));
     EXPECT_EQ(CountOf(logs, std::string(1000, 'x')), 0) << "no text is written whole";
+}
+
+// The game server's host comes from the web API. This one is too long to be looked up, so no query leaves the machine.
+TEST_F(LogTest, TheGameServersHostIsWrittenEscapedAndCut) {
+    const std::string host = "\u202Eevil\x1B[2J\r\n20990101 00:00:00.000 | I | forged" + std::string(120'000, 'x');
+    const std::string listed =
+        "\u202Eevil\\u001b[2J\\r\\n20990101 00:00:00.000 | I | forged" + std::string(120'000, 'x');
+    Script().HttpFailures.push_back(
+        {.PathPart = "game-servers", .Status = 200, .Body = R"({"data":[{"host":")" + listed + R"(","port":[1]}]})"});
+    const auto& failures = Record<FirstAttemptConnectionFailed>();
+    LaunchAsReturningPlayer();
+    WaitUntil([&] { return !failures.empty(); });
+    StepFrames(2);
+
+    Logging::Logger::Flush();
+    const std::string logs = Logging::Logger::ReadLogs();
+    const std::string escaped = Base::EscapeControls(host);
+    EXPECT_EQ(CountOf(logs, "Connecting to host : " + escaped + ", port : 1"), 1);
+    EXPECT_EQ(CountOf(logs, "disconnecting from " + escaped + ":1"), 1);
+    EXPECT_THAT(logs, Not(AnyOf(HasSubstr("\u202E"), HasSubstr("\x1B"), HasSubstr("\n20990101"))));
+    EXPECT_EQ(CountOf(logs, std::string(1000, 'x')), 0);
 }
 
 }  // namespace
