@@ -48,7 +48,11 @@ Match::Match(World& world, std::int64_t id, std::array<PlayerId, 2> players) : _
 }
 
 void Match::Play(PlayerId id, int turnId, const Move& move) {
-    if (turnId == _table.TurnId()) Apply(SeatOf(id), move);
+    const int seat = SeatOf(id);
+    if (turnId != _table.TurnId() || seat != _table.SeatOnTurn()) return;
+    // Only the mover's own clock is read first, since a tick may not have noticed yet that its time is up. Whoever
+    // else is on turn is left to the tick, which lets a bot make its move before its time runs out.
+    if (!PassIfTimeIsUp()) Apply(seat, move);
 }
 
 void Match::SendEmoji(PlayerId sender, int emojiId) {
@@ -64,7 +68,7 @@ void Match::Tick() {
             return;
         }
     }
-    if (_world.Scripted.TurnsTimeOut && Uptime() >= _deadline) Apply(seat, Move::Pass(), true);
+    PassIfTimeIsUp();
 }
 
 void Match::End() {
@@ -117,6 +121,10 @@ std::optional<Move> Match::NextBotMove() {
     if (script.Bot == BotStyle::AlwaysPass) return Move::Pass();
     if (script.Bot == BotStyle::AlwaysCall && !_table.Pile().empty()) return Move::Call();
     return ChooseBotMove(_table.ViewFrom(_table.SeatOnTurn()), _world.Luck);
+}
+
+bool Match::PassIfTimeIsUp() {
+    return _world.Scripted.TurnsTimeOut && Uptime() >= _deadline && Apply(_table.SeatOnTurn(), Move::Pass(), true);
 }
 
 bool Match::Apply(int seat, const Move& move, bool isAutomatic) {

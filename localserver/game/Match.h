@@ -22,7 +22,8 @@ public:
     const Table& Layout() const { return _table; }
     bool IsOver() const { return _isOver; }
 
-    /// A move for another turn, or against the rules, is ignored.
+    /// A move for another turn, or against the rules, is ignored, and so is one that comes once the turn's time is up:
+    /// the server has passed for the player by then.
     void Play(PlayerId id, int turnId, const Move& move);
     void SendEmoji(PlayerId sender, int emojiId);
     /// Moves for the bot, or passes for a player whose time is up.
@@ -46,6 +47,8 @@ private:
     void Welcome(int seat, std::int64_t gameId);
     void StartTurnClock(Duration allowance);
     std::optional<Move> NextBotMove();
+    /// The server's pass for the player on turn, once the turn's time is up.
+    bool PassIfTimeIsUp();
     bool Apply(int seat, const Move& move, bool isAutomatic = false);
     Frame Describe(const Move& move, const MoveResult& result, bool isAutomatic, bool isOwn) const;
     void ResetMeter(Seat& seat);

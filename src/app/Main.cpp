@@ -79,6 +79,8 @@ int Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // While this is the only thread.
+    Engine::Window::PrepareEnvironment();
     CLI::App app("A card game of claims and calls.", "skerrow");
     Options options;
     try {

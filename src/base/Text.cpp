@@ -90,9 +90,28 @@ std::string EscapeControls(std::string_view text) {
     const auto escapeByte = [&](std::string& escaped, unsigned char byte) {
         escaped += {'\\', 'x', Digits[byte >> 4], Digits[byte & 0xF]};
     };
+    // U+202A to U+202E and U+2066 to U+2069 turn the text that follows them around, in a terminal as in a viewer.
+    const auto isDirectionControl = [&](std::size_t i) {
+        if (i + 2 >= text.size() || static_cast<unsigned char>(text[i]) != 0xE2) return false;
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        const auto third = static_cast<unsigned char>(text[i + 2]);
+        return (second == 0x80 && third >= 0xAA && third <= 0xAE) || (second == 0x81 && third >= 0xA6 && third <= 0xA9);
+    };
+    // A long text is cut where a code point begins, and its length is noted instead.
+    const std::size_t wholeSize = text.size();
+    if (wholeSize > MaxLoggedTextBytes) {
+        std::size_t cut = MaxLoggedTextBytes;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        text = text.substr(0, cut);
+    }
     std::string escaped;
     escaped.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (isDirectionControl(i)) {
+            for (int k = 0; k < 3; ++k) escapeByte(escaped, static_cast<unsigned char>(text[i + k]));
+            i += 2;
+            continue;
+        }
         const char character = text[i];
         const auto byte = static_cast<unsigned char>(character);
         const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
@@ -115,6 +134,7 @@ std::string EscapeControls(std::string_view text) {
                 }
         }
     }
+    if (text.size() < wholeSize) escaped += "... (" + std::to_string(wholeSize) + " bytes)";
     return escaped;
 }
 

@@ -22,8 +22,12 @@ void AppendCodePoint(std::string& text, char32_t codePoint);
 
 [[nodiscard]] std::string ToUpper(std::string_view text);
 
-/// Text from outside made safe for one line of a log: control bytes become \n, \r, \t or \xNN, and a backslash
-/// doubles, so that no such text can start a line or send a terminal escape.
+/// How much of one text from outside a log line takes.
+constexpr std::size_t MaxLoggedTextBytes = 512;
+
+/// Text from outside made safe for one line of a log: control bytes and the marks that turn the direction of text
+/// become \n, \r, \t or \xNN, and a backslash doubles, so that no such text can start a line, send a terminal
+/// escape or disguise what follows it. A text longer than `MaxLoggedTextBytes` is cut, and its length noted.
 [[nodiscard]] std::string EscapeControls(std::string_view text);
 [[nodiscard]] std::string ToLower(std::string_view text);
 [[nodiscard]] bool EqualsIgnoreCase(std::string_view left, std::string_view right);

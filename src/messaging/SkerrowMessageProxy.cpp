@@ -11,7 +11,7 @@ namespace Skerrow::Game::Controllers::Network::Socket {
 SkerrowMessageProxy::SkerrowMessageProxy(SkerrowTransportClient& transportClient, SceneData& sceneData) {
     Follow(transportClient.MessageReceived, [this](const Response& response) { OnMessageReceived(response); });
     // What a closed socket said is stale, even if the connection never came to count as established.
-    Follow(transportClient.Disconnected, [this](auto&) { _queuedResponses.clear(); });
+    Follow(transportClient.Disconnected, [this](auto&) { DropHeld(); });
     Follow(sceneData.OnSceneChangeInitiated, [this] { SetPaused(true); });
     Follow(sceneData.OnSceneChangeCompleted, [this] { SetPaused(false); });
 }
@@ -19,14 +19,22 @@ SkerrowMessageProxy::SkerrowMessageProxy(SkerrowTransportClient& transportClient
 void SkerrowMessageProxy::SetPaused(bool paused) {
     const bool wasPaused = std::exchange(_paused, paused);
     if (paused || !wasPaused) return;
-    // The queue is taken out first: a handler may begin another scene change, or drop the connection.
+    // The queue is taken out first: a handler may begin another scene change, or drop the connection. Once the
+    // connection has gone, the rest of what it said is stale.
+    const std::uint64_t connection = _endedConnections;
     for (const Response& response : std::exchange(_queuedResponses, {})) {
+        if (_endedConnections != connection) break;
         Engine::LogFaults([&] { MessageReceived.Raise(response); });
     }
 }
 
 void SkerrowMessageProxy::OnConnectionStateChange(const ConnectionStateChangeSignal& signal) {
-    if (signal.State != ConnectionState::Connected) _queuedResponses.clear();
+    if (signal.State != ConnectionState::Connected) DropHeld();
+}
+
+void SkerrowMessageProxy::DropHeld() {
+    _queuedResponses.clear();
+    ++_endedConnections;
 }
 
 void SkerrowMessageProxy::OnMessageReceived(const Response& response) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "base/Owner.h"
@@ -25,9 +26,13 @@ public:
 
 private:
     void OnMessageReceived(const Response& response);
+    /// What was held belongs to a connection that has gone.
+    void DropHeld();
 
     std::vector<Response> _queuedResponses;
     bool _paused = false;
+    /// Counts the connections that have ended, so that a replay can tell that its own has gone.
+    std::uint64_t _endedConnections = 0;
 };
 
 }  // namespace Skerrow::Game::Controllers::Network::Socket

@@ -68,6 +68,20 @@ TEST(Text, OutsideTextForTheLogKeepsItsLettersAndLosesItsControls) {
               "\xC2");
 }
 
+TEST(Text, OutsideTextForTheLogLosesItsDirectionMarksAndIsCutWithItsLengthNoted) {
+    EXPECT_EQ(EscapeControls("a\u202Eb\u2066c\u2069d\u202Ae\u2067"),
+              R"(a\xE2\x80\xAEb\xE2\x81\xA6c\xE2\x81\xA9d\xE2\x80\xAAe\xE2\x81\xA7)");
+    EXPECT_EQ(EscapeControls("\u2029\u2065\u206A\u2029"), "\u2029\u2065\u206A\u2029") << "its neighbours stay";
+
+    const std::string link(120'000, 'x');
+    EXPECT_EQ(EscapeControls(link), std::string(MaxLoggedTextBytes, 'x') + "... (120000 bytes)");
+    EXPECT_EQ(EscapeControls(std::string(MaxLoggedTextBytes, 'x')), std::string(MaxLoggedTextBytes, 'x'));
+    // The cut falls where a letter begins, never inside one.
+    std::string accented = "a";
+    for (int i = 0; i < 300; ++i) accented += "\u00E9";
+    EXPECT_EQ(EscapeControls(accented), "a" + std::string(accented.substr(1, 510)) + "... (601 bytes)");
+}
+
 TEST(Encoding, EscapesWhatWouldChangeTheMeaning) {
     EXPECT_EQ(FormEncode({{"a b", "é&=/"}, {"k", "-._~"}}), "a%20b=%C3%A9%26%3D%2F&k=-._~");
     EXPECT_EQ(PercentDecode("%C3%a9%2%zz%"), "é%2%zz%");

@@ -97,6 +97,18 @@ TEST(JsonCoroutine, WritesInSlicesOrToTheEnd) {
     ASSERT_TRUE(slices.MoveNext());
     EXPECT_EQ(text, R"([{"n":1},{"n":2)");
 
+    // A wall clock set back while it writes does not stretch the slice.
+    const auto setBack = std::views::iota(1, 6) | std::views::transform([&](int number) {
+                             clock.MoveWallClock(-Base::TimeSpan::FromHours(1));
+                             clock.Advance(Base::TimeSpan::FromMilliseconds(3));
+                             return Base::Dictionary{{"n", number}};
+                         });
+    text.clear();
+    JsonCoroutine::Serializer again(setBack, text);
+    StepSequence setBackSlices = again.Serialize();
+    ASSERT_TRUE(setBackSlices.MoveNext());
+    EXPECT_EQ(text, R"([{"n":1},{"n":2)");
+
     std::string whole;
     JsonCoroutine::Serialize(slow, whole);
     EXPECT_EQ(whole, Json::Serialize(slow));

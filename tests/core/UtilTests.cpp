@@ -65,6 +65,21 @@ TEST(TimeUtil, ConvertsClampsAndFreezes) {
     EXPECT_EQ(TimeUtil::CurrentTimestamp(), 1'000'000'005);
 }
 
+// The routine scheduler and the network status time their waits with it.
+TEST(TimeUtil, CurrentTimeCountsSteadySecondsThatAnOverrideHoldsStill) {
+    Testing::ManualClock clock;
+    const float start = TimeUtil::CurrentTime();
+    clock.MoveWallClock(-TimeSpan::FromHours(1));
+    clock.AdvanceSeconds(2);
+    EXPECT_NEAR(TimeUtil::CurrentTime() - start, 2, 0.01) << "setting the wall clock back does not move it";
+
+    TimeUtil::SetOverrideDateTimeUtc(TimeUtil::Epoch);
+    clock.AdvanceSeconds(3);
+    EXPECT_NEAR(TimeUtil::CurrentTime() - start, 2, 0.01);
+    TimeUtil::SetOverrideDateTimeUtc({});
+    EXPECT_NEAR(TimeUtil::CurrentTime() - start, 5, 0.01);
+}
+
 TEST(FileUtil, VisitsMatchingFilesBeforeSubfolders) {
     const Testing::TempFolder folder;
     std::filesystem::create_directory(folder.Path() / "a");

@@ -1,4 +1,5 @@
 #include "e2e/WholeGame.h"
+#include "game/model/signals/GameSignals.h"
 #include "game/model/table/TimerData.h"
 #include "game/model/user/MyUserData.h"
 #include "support/game/Building.h"
@@ -70,17 +71,26 @@ TEST_F(JourneyTest, GamesAgainstTheBotFollowOneAnother) {
 }
 
 TEST_F(JourneyTest, AMoveLeftTooLateIsTheServersPass) {
-    // The bot's throw allows no time for a deal or a call on top, so the client's timer and the server's run out
-    // together.
     Script().NextDeal = {.Hands = {MyHand, BotHand}, .FirstSeat = 1};
     Script().BotMoves.push_back(Move::Throw({201}, 1));
     StartAsReturningPlayer();
+    const auto& passes = Record<GameMoveSignal<PassMove>>();
     TapPlay();
     WaitForMyTurn();
-    const auto& timer = Resolve<Models::Data::TimerData>();
-    WaitUntil([&] { return timer.TimeoutTime < Base::TimeSpan::FromSeconds(0.1); }, 20);
-    MakeMove();
-    EXPECT_EQ(Server().TableOf(PlayerId())->Hand(0).size(), MyHand.size() + 1) << "the pass draws a card";
+
+    // The throw leaves in time, but a slow link holds it until the turn's time is up on both clocks.
+    Server().SetLink(PlayerId(), LocalServer::Link::Silent);
+    TapCard(101);
+    Tap("PutDown");
+    StepSeconds(0.5);
+    Clock().Advance(Resolve<Models::Data::TimerData>().TimeoutTime + Base::TimeSpan::FromSeconds(1));
+    Server().SetLink(PlayerId(), LocalServer::Link::Normal);
+
+    WaitUntil([&] { return !passes.empty(); }, 5);
+    EXPECT_TRUE(passes[0].Move.IsTimeout) << "the server passes for the player";
+    const Cards& hand = Server().TableOf(PlayerId())->Hand(0);
+    EXPECT_EQ(hand.size(), MyHand.size() + 1) << "the pass draws a card";
+    EXPECT_THAT(hand, testing::Contains(101)) << "and the throw is not made";
     PlayToTheEnd();
     ClearMainScreen();
     ExpectTheMainScreenAsTheServerHasIt();

@@ -101,6 +101,17 @@ TEST_F(Matches, ATurnLasts15SecondsWithSilentTimeForTheDealAndTheReveal) {
     expectAutoPassAfter(18s);
 }
 
+TEST_F(Matches, AMoveThatComesOnceTheTimeIsUpIsTheServersPass) {
+    SeatBoth();
+    // The deal's time and the turn's run out with no poll in between, as between two ticks.
+    clock.Advance(Base::TimeSpan::FromSeconds(20));
+    Throw(ann, {101}, 1);
+    EXPECT_TRUE(ann->Expect<Wire::PassResponse>().auto_pass());
+    EXPECT_EQ(control.TableOf(ann.Id)->Hand(0).size(), 11u) << "the throw is not made";
+    EXPECT_THAT(bob->Drain(), testing::AllOf(testing::Contains(11), testing::Not(testing::Contains(10))));
+    EXPECT_EQ(TurnId(), 2);
+}
+
 TEST_F(Matches, UncalledBluffsFillTheMeterWhosePrizesOnlyTheWinnerKeeps) {
     SeatBoth();
     for (const auto& [mine, his] : {std::pair{102, 105}, {202, 205}, {302, 305}, {402, 405}}) {
@@ -217,6 +228,20 @@ TEST_F(Matches, ABotTakesTheSeatOfOneWhoWaitsAloneAndLetsTheAnimationsFinish) {
 
     ann->Send(Ask::CreateJoinMatchMakingRequest);
     ann->ExpectFailure(1);
+}
+
+TEST_F(Matches, AMoveOutOfTurnLeavesTheBotItsOwnMoveHoweverLateTheTick) {
+    script.NextDeal->FirstSeat = 1;
+    script.BotMoves = {Move::Throw({105}, 5)};
+    ann->Send(Ask::CreateJoinMatchMakingRequest);
+    Advance(3s);
+    ann->Drain();
+    // The bot's time to think and its whole turn go by before the server polls again.
+    clock.Advance(Base::TimeSpan::FromSeconds(25));
+    Throw(ann, {101}, 1);
+    EXPECT_THAT(ann->Drain(), ElementsAre(10)) << "the bot throws, and nobody passes for it";
+    EXPECT_THAT(control.TableOf(ann.Id)->Pile(), ElementsAre(105));
+    EXPECT_EQ(control.TableOf(ann.Id)->Hand(0).size(), 10u) << "her throw out of turn is not made";
 }
 
 TEST_F(Matches, AChallengeIsRejectedCancelledLeftToExpireAndAccepted) {

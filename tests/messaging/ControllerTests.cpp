@@ -195,6 +195,21 @@ TEST_F(ControllerTest, HeldMessagesDieWithTheirConnection) {
     EXPECT_THAT(Emojis, ElementsAre(2));
 }
 
+TEST_F(ControllerTest, AReplayEndsWhenAReplayedMessageDropsTheConnection) {
+    LogIn();
+    const auto dropping = Bus.Subscribe<EmojiResponseSignal>([this](auto& signal) {
+        if (signal.EmojiId == 1) Network.Close();
+    });
+
+    Scenes.SwitchScene(SceneType::Game);
+    ReceiveEmoji(1);
+    ReceiveEmoji(2);
+    Scenes.CompleteOngoingSceneChange(SceneType::Game);
+
+    EXPECT_THAT(Emojis, ElementsAre(1));
+    EXPECT_FALSE(Client.IsConnected());
+}
+
 TEST_F(ControllerTest, AHeldLoginDiesWithItsSocketEvenBeforeTheStateCountsAsConnecting) {
     // The tutorial's silent login opens the socket without announcing it, so no change of state tells of its end.
     Connection.Connect({.Name = "Ann"});

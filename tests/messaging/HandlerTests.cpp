@@ -270,6 +270,30 @@ TEST_F(HandlerTest, AClaimAnsweredWithNothingLeftStillCountsAsAnswered) {
         << "the theme reward is asked for again once the older raid has been paid";
 }
 
+TEST_F(HandlerTest, AClaimAnsweredWithAnErrorCountsAsAnsweredAndAsksNothingAgain) {
+    RewardsData& rewards = Rig.Get<RewardsData>();
+    const auto binding = Rig.Get<Engine::SignalBus>().Subscribe<RewardClaimConfirmedSignal>(
+        [&rewards](const RewardClaimConfirmedSignal& signal) { rewards.OnClaimRewardConfirmed(signal); });
+    int refusals = 0;
+    const auto refused = rewards.ClaimRefused.Subscribe([&refusals] { ++refusals; });
+    Watch<RewardClaimRequestSignal>([](auto& signal) { return Base::ToString(signal.PendingReward->Type); });
+    for (const auto type : {PendingRewardType::Raid, PendingRewardType::ThemeReward}) {
+        rewards.AddReward(std::make_shared<PendingReward>(type, true));
+    }
+
+    rewards.ClaimReward(PendingRewardType::ThemeReward);
+    ReceiveFailure("ClaimRewardResponse", "ItemNotFound");
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(rewards.HasReward(PendingRewardType::Raid)) << "a refusal confirms nothing";
+    EXPECT_THAT(Fired, ElementsAre("ThemeReward")) << "a refusal is not asked again";
+
+    // The player claims once more: the server pays the older raid, and the theme reward is asked for again.
+    rewards.ClaimReward(PendingRewardType::ThemeReward);
+    Receive("ClaimRewardResponse", "");
+    EXPECT_FALSE(rewards.HasReward(PendingRewardType::Raid));
+    EXPECT_THAT(Fired, ElementsAre("ThemeReward", "ThemeReward", "ThemeReward"));
+}
+
 TEST_F(HandlerTest, TheGiftReportsTheRewardThatWasWaitingAndAnAdPaysOnlyStarts) {
     Receive("AuthenticateResponse", "user: {start: 2}, merrins_gift: {next_reward: {amount: 50}}");
     Watch<MerrinsGiftClaimResponseSignal>([](auto& signal) { return Base::ToString(signal.ClaimedReward.Amount); });

@@ -84,6 +84,7 @@ TEST_F(NetStatusTest, LearnsFromRequests) {
     Server.Always({.Status = 500});
     const auto slow = send();
     EXPECT_FALSE(watching.IsLagging());
+    Clock().MoveWallClock(-TimeSpan::FromHours(1));  // Which must not hide the lag.
     Clock().AdvanceSeconds(8);
     Await(slow);
     EXPECT_TRUE(watching.IsOnline());

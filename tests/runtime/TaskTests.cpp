@@ -200,6 +200,15 @@ TEST_F(EngineTaskTest, RoutinesFailCancelAndGiveUpTheirPlace) {
     EXPECT_FALSE(waiting->IsRunning());
 }
 
+TEST_F(EngineTaskTest, AWaitForATaskEndsOnTimeWhenTheWallClockIsSetBack) {
+    const auto waiting = TaskUtil::ToEngineCoroutine(TaskCompletionSource<>().GetTask(), TimeSpan::FromSeconds(1));
+    Clock().MoveWallClock(-TimeSpan::FromHours(1));
+    StepSeconds(0.9);
+    EXPECT_TRUE(waiting.value().IsRunning());
+    StepSeconds(0.2);
+    EXPECT_FALSE(waiting->IsRunning());
+}
+
 /// The source has ten times each positive key, and a larger value is newer.
 struct TensCache : AsyncCacheBase<int, int> {
     using AsyncCacheBase::AsyncCacheBase;

@@ -1,3 +1,6 @@
+#include <wire/Request_generated.h>
+#include <wire/Response_generated.h>
+
 #include "ui/meta/IslandsFixture.h"
 
 namespace Skerrow::Game {
@@ -116,6 +119,22 @@ TEST_F(IslandScreenshots, FinishedTheme) {
     ShootAfter(1.4, "finish-5-card");
     ShootAfter(1.9, "finish-6-coins");
     ShootAfter(3.5, "finish-7-item");
+}
+
+TEST_F(IslandScreenshots, RefusedThemeClaim) {
+    StartOnIsland(3, {1, 2, 3, 1, 2});
+    Buy(5);
+    StepSeconds(5.2);
+    Tap("PlayButton");
+    WaitUntil([&] { return Find("GiftBox") != nullptr; });
+    namespace Wire = Skerrow::Network::Socket;
+    Script().SocketFailures.push_back(
+        {.RequestCode = static_cast<int>(Wire::Request::RequestDataType::ClaimRewardRequest),
+         .ResponseCode = static_cast<int>(Wire::Response::ResponseDataType::ClaimRewardResponse),
+         .Error = static_cast<int>(Wire::Response::ErrorType::ItemNotFound)});
+    StepSeconds(1.6);
+    TapAt({270, 500});
+    ShootAfter(1, "finish-8-refused");
 }
 
 }  // namespace

@@ -7,11 +7,11 @@ namespace Korvane::Core::JsonUtil::JsonCoroutine {
 StepSequence Serializer::Serialize() {
     constexpr auto SliceLength = Base::TimeSpan::FromMilliseconds(5);
     StepSequence steps = _start();
-    Base::DateTime deadline = Base::Clock::UtcNow() + SliceLength;
+    Base::TimeSpan deadline = Base::Clock::Steady() + SliceLength;
     while (steps.MoveNext()) {
-        if (!steps.Current() && Base::Clock::UtcNow() <= deadline) continue;
+        if (!steps.Current() && Base::Clock::Steady() <= deadline) continue;
         co_yield steps.Current();
-        deadline = Base::Clock::UtcNow() + SliceLength;
+        deadline = Base::Clock::Steady() + SliceLength;
     }
     co_yield nullptr;
 }

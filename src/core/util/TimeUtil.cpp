@@ -16,6 +16,12 @@ namespace Preconditions = ErrorHandling::Preconditions;
 
 std::mutex overrideMutex;
 std::optional<DateTime> overrideDateTimeUtc;
+std::optional<float> frozenCurrentTime;  // What `CurrentTime` read when the override was set.
+
+float SecondsSinceFirstRead() {
+    static const TimeSpan start = Base::Clock::Steady();
+    return static_cast<float>((Base::Clock::Steady() - start).TotalSeconds());
+}
 
 TimeSpan SinceEpoch(DateTime time) {
     return time.ToUniversalTime() - Epoch;
@@ -29,8 +35,10 @@ std::optional<DateTime> OverrideDateTimeUtc() {
 }
 
 void SetOverrideDateTimeUtc(std::optional<DateTime> time) {
+    const float now = SecondsSinceFirstRead();
     std::lock_guard lock(overrideMutex);
     overrideDateTimeUtc = time;
+    frozenCurrentTime = time ? std::optional(frozenCurrentTime.value_or(now)) : std::nullopt;
 }
 
 DateTime CurrentDateTime() {
@@ -47,8 +55,9 @@ double CurrentTimestampDouble() {
 }
 
 float CurrentTime() {
-    static const DateTime startTime = CurrentDateTime();
-    return static_cast<float>((CurrentDateTime() - startTime).TotalSeconds());
+    const float now = SecondsSinceFirstRead();
+    std::lock_guard lock(overrideMutex);
+    return frozenCurrentTime.value_or(now);
 }
 
 std::int64_t DateTimeToTimestamp(DateTime time) {

@@ -18,7 +18,8 @@ Base::DateTime CurrentDateTime();
 std::int64_t CurrentTimestamp();
 double CurrentTimestampDouble();
 
-/// Seconds since the first call. It follows the wall clock.
+/// Seconds since the first call, on the steady clock, since its readers time waits with it: setting the wall clock
+/// does not move it. An override holds it still.
 float CurrentTime();
 
 /// Whole seconds, cut toward zero.

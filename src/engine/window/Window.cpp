@@ -40,13 +40,6 @@ void KeepLibrariesLoaded() {
     for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
-// Without a session bus, the system's D-Bus library forks a helper to start one when SDL asks for the screen saver or
-// the input method, and under a sanitizer the forked child can deadlock in its allocator. The game needs no bus of its
-// own, so when there is none it is given an address that refuses at once.
-void StartWithoutSessionBus() {
-    if (!SDL_getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 0);
-}
-
 void ShrinkToFitDisplay(int& width, int& height) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || height <= usable.h) return;
@@ -57,8 +50,14 @@ void ShrinkToFitDisplay(int& width, int& height) {
 
 }  // namespace
 
+// Without a session bus, the system's D-Bus library forks a helper to start one when SDL asks for the screen saver or
+// the input method, and under a sanitizer the forked child can deadlock in its allocator. The game needs no bus of its
+// own, so when there is none it is given an address that refuses at once.
+void Window::PrepareEnvironment() {
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 0);
+}
+
 Window::Window(Kind kind, const std::string& title, int width, int height) : _kind(kind) {
-    StartWithoutSessionBus();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

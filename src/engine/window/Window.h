@@ -13,6 +13,11 @@ class Window {
 public:
     enum class Kind { OnDisplay, Offscreen };
 
+    /// Sets what the system's libraries read from the environment once a window opens. A program calls it first in
+    /// its main, before any thread exists, since changing the environment races with every reader of it. A window
+    /// opens without it too.
+    static void PrepareEnvironment();
+
     /// Throws, with one line for the player, when there is no display or no OpenGL ES 3.
     Window(Kind kind, const std::string& title, int width, int height);
     Window(const Window&) = delete;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "base/Clock.h"
 #include "base/Exception.h"
 #include "core/results/Preconditions.h"
-#include "core/util/TimeUtil.h"
 #include "runtime/tasks/EngineTaskRunner.h"
 
 namespace Korvane::Core::Tasks::EngineTaskUtil {
@@ -69,10 +69,10 @@ Engine::Routine EngineCoroutineRunner(Engine::Routine routine, Base::TaskComplet
 }
 
 Engine::Routine ToEngineCoroutineHelper(Base::Task<> task, std::optional<Base::TimeSpan> timeout) {
-    const Base::DateTime start = Util::TimeUtil::CurrentDateTime();
+    const Base::TimeSpan start = Base::Clock::Steady();
     while (!task.IsCompleted()) {
         co_await Engine::NextFrame();
-        if (timeout && Util::TimeUtil::CurrentDateTime() - start > *timeout) break;
+        if (timeout && Base::Clock::Steady() - start > *timeout) break;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shell/ads/MoPubController.h"
 
+#include "base/Text.h"
 #include "game/foundation/logging/Logger.h"
 #include "game/model/ads/MoPubAdUnitsData.h"
 #include "game/model/app/CCPAData.h"
@@ -9,7 +10,9 @@ namespace Skerrow::Game::Controllers {
 namespace {
 
 void OnError(Platform::AdFormat, const std::string& adUnitId, const std::string& error) {
-    Logging::Logger::Info("AdManagerFail: '" + adUnitId + "' - '" + error + "'");
+    // Both come from the ad network.
+    Logging::Logger::Info("AdManagerFail: '" + Base::EscapeControls(adUnitId) + "' - '" + Base::EscapeControls(error) +
+                          "'");
 }
 
 }  // namespace

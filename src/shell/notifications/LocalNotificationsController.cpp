@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Random.h"
+#include "base/Text.h"
 #include "game/foundation/logging/Logger.h"
 #include "game/model/app/SettingsData.h"
 #include "game/model/app/StartupData.h"
@@ -128,14 +129,16 @@ PendingNotificationPtr LocalNotificationsController::SetTimeBasedNotification(co
     Logging::Logger::Debug(Base::Format("RemainingTime : {0}", timer.RemainingTime()));
     Logging::Logger::Debug(Base::Format("realNow : {0}", now));
     Logging::Logger::Debug(Base::Format("remainingTimePerLife : {0}", timer.Period));
-    Logging::Logger::Debug(Base::Format("notification : {0}, {1}", reminder.Body, now + untilFull));
+    Logging::Logger::Debug(
+        Base::Format("notification : {0}, {1}", Base::EscapeControls(reminder.Body), now + untilFull));
     return Schedule(reminder, now + untilFull);
 }
 
 PendingNotificationPtr LocalNotificationsController::SetDelayedNotification(const Reminder& reminder,
                                                                             Base::TimeSpan delay) {
     const Base::DateTime due = Base::Clock::Now() + delay;
-    Logging::Logger::Debug(Base::Format("LocalNotificationsController notif : {0}, {1}", reminder.Title, due));
+    Logging::Logger::Debug(
+        Base::Format("LocalNotificationsController notif : {0}, {1}", Base::EscapeControls(reminder.Title), due));
     return Schedule(reminder, due);
 }
 

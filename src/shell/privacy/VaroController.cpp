@@ -41,7 +41,7 @@ void VaroController::OnAssigned(const Assignments& request) {
         const auto& assignments = request.Result().Assignments();
         const auto ccpa = assignments.find(CcpaExperiment);
         if (ccpa != assignments.end() && ccpa->second.IsSuccessful()) {
-            log += "Variant:" + ccpa->second.Variant();
+            log += "Variant:" + Base::EscapeControls(ccpa->second.Variant());  // As the service sent it.
             _ccpaData.SetStateViaVaroExperimentVariant(ccpa->second.Variant());
         }
     }

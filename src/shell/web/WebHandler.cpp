@@ -91,7 +91,7 @@ bool WebHandlerBase::Accept(const WebResult& result) {
         AddToLog(problem.what());
         return false;
     } catch (...) {
-        Logging::Logger::Error(Base::Describe(std::current_exception()));
+        Logging::Logger::Error(Base::EscapeControls(Base::Describe(std::current_exception())));
     }
     return true;
 }

@@ -55,6 +55,15 @@ TEST_F(SessionTest, AKilledSessionGoesOnOrIsEndedWhereItWasLastSeen) {
     EXPECT_NE(Service().SessionId(), id);
 }
 
+TEST_F(SessionTest, AWallClockSetBackDoesNotHoldUpNotingWhereTheSessionWasLastSeen) {
+    LaunchQuietly();
+    Clock().MoveWallClock(-Base::TimeSpan::FromHours(1));
+    Wait(60);
+    Service().OnHeartBeat();
+    EXPECT_EQ(Base::ToString(Preferences.GetInt("Korvane_Metrics_Analytics_previous_end_utc_timestamp_5001")),
+              Timestamp());
+}
+
 TEST_F(SessionTest, OnlyALongPauseBeginsANewSession) {
     LaunchQuietly();
     const std::string id = Service().SessionId();

@@ -47,6 +47,15 @@ TEST_F(TelemetryTest, DurationsAreSentAsPercentilesOfTheirBuckets) {
     EXPECT_THAT(Take(), IsEmpty());
 }
 
+TEST_F(TelemetryTest, AWallClockSetBackDoesNotHoldTheSendsUp) {
+    LaunchQuietly();
+    Report("load", 10);
+    Clock().MoveWallClock(-TimeSpan::FromHours(1));
+    Wait(60);
+    Report("load", 10);
+    EXPECT_THAT(TakeLines(), testing::Contains("event: load/InGame/average/2 = 10"));
+}
+
 TEST(RecordedEventSamplesTest, SurvivesFullBucketsAndUselessSettings) {
     for (const double powerBase : {1.5, 1.0, 0.0}) {
         RecordedEventSamples samples(TimeSpan::Zero(), powerBase);

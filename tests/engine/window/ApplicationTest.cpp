@@ -1,6 +1,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <imgui.h>
@@ -43,6 +45,25 @@ TEST_F(Running, SaysInOneLineWhyItCannotStart) {
     EXPECT_EXIT(std::exit(Run(nullptr)), failure, "^There is no display[^\n]*\n$");
     EXPECT_EXIT(std::exit(Run("dummy")), failure, "^OpenGL ES 3 is not available[^\n]*\n$");
     EXPECT_EXIT(std::exit(Run("offscreen", "/nowhere")), failure, "^The assets are missing[^\n]*\n$");
+}
+
+// Threads may read the environment by the time that a window opens, so only the program's main may change it.
+TEST(Environment, IsLeftAloneByAWindowAndPreparedOnlyWhereTheProgramAsks) {
+    constexpr const char* Bus = "DBUS_SESSION_BUS_ADDRESS";
+    const char* given = std::getenv(Bus);
+    const std::optional<std::string> original = given ? std::optional<std::string>(given) : std::nullopt;
+    unsetenv(Bus);
+
+    Driver{}.Screenshot();
+    EXPECT_EQ(std::getenv(Bus), nullptr);
+
+    Window::PrepareEnvironment();
+    EXPECT_STREQ(std::getenv(Bus), "unix:path=/dev/null");
+    setenv(Bus, "unix:path=/run/user/bus", 1);
+    Window::PrepareEnvironment();
+    EXPECT_STREQ(std::getenv(Bus), "unix:path=/run/user/bus") << "a bus that is there is kept";
+
+    original ? setenv(Bus, original->c_str(), 1) : unsetenv(Bus);
 }
 
 class Panel : public GuiPanel {

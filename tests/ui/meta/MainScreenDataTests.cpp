@@ -44,6 +44,14 @@ TEST(MainScreenDataTest, TheLockLapsesAfterThreeSecondsOrWithTheConnection) {
     clock.Advance(TimeSpan::FromMilliseconds(1));
     EXPECT_EQ(data.Lock(), MainScreenLock::None);
 
+    // Setting the wall clock back an hour neither holds the lock up nor lets it go early.
+    data.PerformLock(MainScreenLock::MatchMaking);
+    clock.MoveWallClock(-TimeSpan::FromHours(1));
+    clock.Advance(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(data.Lock(), MainScreenLock::MatchMaking);
+    clock.Advance(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(data.Lock(), MainScreenLock::None);
+
     data.PerformLock(MainScreenLock::AttackRaid);
     data.OnConnectionStateChange({.State = ConnectionState::Connected});
     EXPECT_EQ(data.Lock(), MainScreenLock::AttackRaid);

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <wire/Request_generated.h>
+#include <wire/Response_generated.h>
 
 #include "game/model/rewards/RewardsData.h"
 #include "game/model/signals/RewardSignals.h"
@@ -115,6 +117,32 @@ TEST_F(NewIslandTest, AReconnectAtAnyStepStartsTheWayAgain) {
     StepSeconds(7.5);
     Reconnect();
     EXPECT_EQ(State(), Default);
+    ExpectAnOrdinaryScreenOnTheNewIsland();
+}
+
+TEST_F(NewIslandTest, AClaimThatTheServerRefusesEndsTheWayAndLeavesTheRewardForTheNextStart) {
+    FinishTheme();
+    PressNext();
+    WaitForGiftBox();
+    namespace Wire = Skerrow::Network::Socket;
+    Script().SocketFailures.push_back(
+        {.RequestCode = static_cast<int>(Wire::Request::RequestDataType::ClaimRewardRequest),
+         .ResponseCode = static_cast<int>(Wire::Response::ResponseDataType::ClaimRewardResponse),
+         .Error = static_cast<int>(Wire::Response::ErrorType::ItemNotFound)});
+
+    TapAt({270, 500});
+    WaitForState(Default);
+    EXPECT_TRUE(Find("MapButton") && Find("BuildSign"));
+    EXPECT_FALSE(Find("GiftBox"));
+    EXPECT_TRUE(Resolve<RewardsData>().HasReward(PendingRewardType::ThemeReward));
+    EXPECT_EQ(Player().Rewards.size(), 1u);
+    Drag({100, 400}, {400, 400});
+    EXPECT_EQ(Carousel().CurrentIndex(), 3) << "the islands move again";
+
+    Reconnect();
+    PressNext();
+    OpenGiftBox();
+    WaitForState(Default);
     ExpectAnOrdinaryScreenOnTheNewIsland();
 }
 

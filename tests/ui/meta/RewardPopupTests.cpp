@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <wire/Request_generated.h>
+#include <wire/Response_generated.h>
 
 #include "engine/ui/Image.h"
 #include "game/model/app/LoadingData.h"
@@ -167,6 +169,26 @@ TEST_F(RewardPopupTest, AnUnansweredClaimCanBeRepeatedAfterASecond) {
     EXPECT_EQ(requests.size(), 1u);
     Tap("Collect/Claim");
     EXPECT_EQ(requests.size(), 2u);
+}
+
+TEST_F(RewardPopupTest, AClaimThatTheServerRefusesClosesThePopupAndLeavesTheReward) {
+    StartWithReward({Occasion::Raid, {{Prize::Coin, 100}}});
+    namespace Wire = Skerrow::Network::Socket;
+    Script().SocketFailures.push_back(
+        {.RequestCode = static_cast<int>(Wire::Request::RequestDataType::ClaimRewardRequest),
+         .ResponseCode = static_cast<int>(Wire::Response::ResponseDataType::ClaimRewardResponse),
+         .Error = static_cast<int>(Wire::Response::ErrorType::ItemNotFound)});
+
+    TapAndSettle("Collect/Claim");
+    EXPECT_FALSE(Find("Collect"));
+    EXPECT_TRUE(Resolve<RewardsData>().HasReward(PendingRewardType::Raid));
+
+    // Offered again on the way back to the main screen, and paid this time.
+    Resolve<CollectView>().ShowIfSuitable();
+    Settle();
+    TapAndSettle("Collect/Claim");
+    EXPECT_FALSE(Resolve<RewardsData>().HasReward(PendingRewardType::Raid));
+    EXPECT_TRUE(Player().Rewards.empty());
 }
 
 TEST_F(RewardPopupTest, AnUnknownRewardHasNoIconAndLeavesNothingBehind) {

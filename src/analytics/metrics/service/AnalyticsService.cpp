@@ -63,7 +63,7 @@ bool AnalyticsService::InternalHeartBeat() {
     // A hook's subscriber may have shut the service down.
     if (!Core::ErrorHandling::Preconditions::True(_state.HasStarted, "mSharedState.HasStarted")) return false;
     return Attempt([&] {
-        if (IsDue(AnalyticsPreferences::PreviousEnd, _settings.AutoSaveEndSessionAfterTimeSpan))
+        if (Base::Clock::Steady() - _endRecordedAt >= _settings.AutoSaveEndSessionAfterTimeSpan)
             RecordPotentialEndOfSession(false);
         _telemetry.OnHeartBeat();
     });

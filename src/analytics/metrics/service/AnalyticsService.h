@@ -149,6 +149,7 @@ private:
     Base::DateTime _sessionActive;    ///< When the application first became interactive.
     Base::DateTime _subSessionStart;  ///< The start, or the last resume.
     Base::DateTime _subSessionEnd;    ///< The last pause.
+    Base::TimeSpan _endRecordedAt;    ///< On the steady clock, which spaces the heartbeat's records of the end.
 
     std::optional<Core::Util::Snid> _authenticatedSnid;
     Base::DateTime _lastVisit;

@@ -193,6 +193,7 @@ void AnalyticsService::TrackSessionEnd(SessionEnd how, const SessionRecord& sess
 }
 
 void AnalyticsService::RecordPotentialEndOfSession(bool save) {
+    _endRecordedAt = Base::Clock::Steady();
     _preferences.SetPreviousSession(SessionUntil(Base::Clock::UtcNow()));
     if (save) _preferences.Save();
 }

@@ -52,6 +52,11 @@ void RewardsData::OnClaimRewardConfirmed(const RewardClaimConfirmedSignal& signa
     }
 }
 
+void RewardsData::OnClaimRefused() {
+    OnClaimAnswered();
+    ClaimRefused.Raise();
+}
+
 void RewardsData::KeepOnlyServerReward(std::optional<PendingRewardType> kept) {
     std::erase_if(_unclaimedRewards, [kept](const PendingRewardPtr& held) {
         return held->Type != PendingRewardType::GameEnd && held->Type != kept;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Event.h"
 #include "game/model/rewards/PendingReward.h"
 #include "game/model/signals/RewardSignals.h"
 
@@ -37,6 +38,12 @@ public:
     void OnClaimRewardConfirmed(const RewardClaimConfirmedSignal& signal);
     /// The server has answered a claim, whether or not the answer finds a bundle here to confirm.
     void OnClaimAnswered() { _claimsInFlight = std::max(_claimsInFlight - 1, 0); }
+    /// The server has refused a claim. It counts as answered, but nothing is asked again on its account: the bundle
+    /// stays held for the player to claim once more.
+    void OnClaimRefused();
+
+    /// After the refusal has been counted.
+    Base::Event<> ClaimRefused;
 
     /// A login reports the one reward that the server still holds, of the given kind, and pays out the rest. The
     /// others are dropped, but for a lost game's, and the claims asked for on the old connection are forgotten.

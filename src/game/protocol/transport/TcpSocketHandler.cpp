@@ -6,6 +6,7 @@
 
 #include "base/Exception.h"
 #include "base/Format.h"
+#include "base/Text.h"
 #include "game/foundation/logging/Logger.h"
 #include "runtime/tcp/TransportFactory.h"
 #include "runtime/threading/ThreadDispatcherBase.h"
@@ -63,7 +64,8 @@ void TcpSocketHandler::ContinueOnMainThread(const Task& task, void (TcpSocketHan
 void TcpSocketHandler::TryNextServer() {
     const ServerUri server = _servers.Next().value();
     OnTryingToConnect.Raise(server);
-    Logger::Info(Base::Format("Connecting to host : {0}, port : {1}", server.Host, server.Port));
+    // The host comes from the web API's answer.
+    Logger::Info(Base::Format("Connecting to host : {0}, port : {1}", Base::EscapeControls(server.Host), server.Port));
     try {
         ContinueOnMainThread(_socket->Connect(server.Host, server.Port), &TcpSocketHandler::OnConnectFinished);
     } catch (const std::exception&) {

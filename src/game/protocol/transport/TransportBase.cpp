@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "base/Exception.h"
 #include "base/Format.h"
+#include "base/Text.h"
 #include "core/results/Preconditions.h"
 #include "engine/host/Console.h"
 #include "game/foundation/logging/Logger.h"
@@ -70,12 +71,15 @@ bool TransportBase::TransitionState(ConnectionState expected, ConnectionState ne
 void TransportBase::FinishConnecting() {
     if (TransitionState(ConnectionState::Connecting, ConnectionState::Connected)) {
         const double milliseconds = (Base::Clock::UtcNow() - _connectionStart).TotalMilliseconds();
-        Logger::Debug(
-            Base::Format("Connected to {0}:{1} in {2}ms", ConnectionUri.Host, ConnectionUri.Port, milliseconds));
+        Logger::Debug(Base::Format("Connected to {0}:{1} in {2}ms", LoggedHost(), ConnectionUri.Port, milliseconds));
     } else {
         Logger::Debug("Aborting connection due to invalid state transition");
         CleanUp();
     }
+}
+
+std::string TransportBase::LoggedHost() const {
+    return Base::EscapeControls(ConnectionUri.Host);
 }
 
 void TransportBase::CleanUp() {

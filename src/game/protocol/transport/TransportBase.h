@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/DateTime.h"
@@ -55,6 +56,8 @@ protected:
 
     /// The server being tried or connected to, for the log.
     ServerUri ConnectionUri;
+    /// Its host made safe for the log, since it comes from the web API's answer.
+    std::string LoggedHost() const;
 
 private:
     bool CheckNotDisposed(std::string_view method) const;

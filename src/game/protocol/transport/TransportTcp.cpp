@@ -24,9 +24,9 @@ void TransportTcp::Disconnect() {
         return;
     }
     if (State() == ConnectionState::Connected && _handler.IsConnected()) {
-        Logger::Debug(Base::Format("Gracefully disconnecting from {0}:{1}", ConnectionUri.Host, ConnectionUri.Port));
+        Logger::Debug(Base::Format("Gracefully disconnecting from {0}:{1}", LoggedHost(), ConnectionUri.Port));
     } else {
-        Logger::Warn(Base::Format("Forcibly disconnecting from {0}:{1}", ConnectionUri.Host, ConnectionUri.Port));
+        Logger::Warn(Base::Format("Forcibly disconnecting from {0}:{1}", LoggedHost(), ConnectionUri.Port));
     }
     CleanUp();
 }
@@ -35,7 +35,7 @@ void TransportTcp::OnConnected() {
     if (_handler.IsConnected()) {
         FinishConnecting();
     } else {
-        Logger::Info(Base::Format("Connection to {0}:{1}", ConnectionUri.Host, ConnectionUri.Port));
+        Logger::Info(Base::Format("Connection to {0}:{1}", LoggedHost(), ConnectionUri.Port));
         CleanUp();
     }
 }

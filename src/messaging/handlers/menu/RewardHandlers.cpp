@@ -19,6 +19,11 @@ void ClaimRewardHandler::HandleValue(const Wire::ClaimRewardResponse& response) 
     }
 }
 
+void ClaimRewardHandler::HandleNoValue(const Response& response) {
+    MenuHandlerSteps::HandleNoValue(response);
+    RewardsData.OnClaimRefused();
+}
+
 void MerrinsGiftHandler::HandleValue(const Wire::ClaimMerrinsGiftResponse& response) {
     if (!response.next()) return;
     const RewardEntry claimed = UserData.MerrinsGift.Reward;

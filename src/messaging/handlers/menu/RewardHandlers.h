@@ -11,6 +11,7 @@ public:
 
 private:
     void HandleValue(const Wire::ClaimRewardResponse& response) override;
+    void HandleNoValue(const Response& response) override;
 };
 
 /// The timed gift has been credited, and the next one is announced.

@@ -55,6 +55,11 @@ void CollectView::Initialize(Engine::SignalBus& signalBus, RewardsData& rewardsD
         Follow(*press, [this] { OnClaimPressed(); });
     }
 
+    // The bundle stays held, and the popup offers it again on the next return to the main screen.
+    Follow(rewardsData.ClaimRefused, [this] {
+        if (_look.Popup->State() == PopupState::Shown && _lastShownReward->Type != PendingRewardType::GameEnd) Hide();
+    });
+
     // Only a loss can be closed, and a reward that has gone; any other stays until it is claimed.
     _look.Popup->SetBackAction([this] {
         if (_lastShownReward->Type == PendingRewardType::GameEnd) return AcknowledgeLoss();

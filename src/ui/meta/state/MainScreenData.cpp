@@ -26,12 +26,12 @@ void MainScreenData::CancelActionOnContext(const Base::Owner& owner, std::string
 }
 
 MainScreenLock MainScreenData::Lock() const {
-    return Base::Clock::Now() - _lastLockTime > LockTimeout ? MainScreenLock::None : _lastLock;
+    return !_lastLockTime || Base::Clock::Steady() - *_lastLockTime > LockTimeout ? MainScreenLock::None : _lastLock;
 }
 
 void MainScreenData::PerformLock(MainScreenLock kind) {
     _lastLock = kind;
-    _lastLockTime = Base::Clock::Now();
+    _lastLockTime = Base::Clock::Steady();
 }
 
 void MainScreenData::OnConnectionStateChange(const ConnectionStateChangeSignal& signal) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,7 @@ public:
     /// A lock lapses by itself after `LockTimeout`.
     MainScreenLock Lock() const;
     void PerformLock(MainScreenLock kind);
-    void Unlock() { _lastLockTime = {}; }
+    void Unlock() { _lastLockTime.reset(); }
 
     void OnConnectionStateChange(const ConnectionStateChangeSignal& signal);
 
@@ -60,7 +61,8 @@ private:
 
     std::vector<QueuedAction> _stateChangeActions;
     MainScreenState _state = MainScreenState::Default;
-    Base::DateTime _lastLockTime;
+    /// On the steady clock: a wall clock set back must not hold the lock for the hour.
+    std::optional<Base::TimeSpan> _lastLockTime;
     MainScreenLock _lastLock = MainScreenLock::None;
 };
 

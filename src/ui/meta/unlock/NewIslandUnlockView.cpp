@@ -58,6 +58,7 @@ void NewIslandUnlockView::Initialize(MainScreenIslandsView& carousel, MyUserData
     _rewardsData = &rewardsData;
     _rewardTargetsData = &rewardTargetsData;
     _coinFlowManager = &coinFlowManager;
+    Follow(rewardsData.ClaimRefused, [this] { OnClaimRefused(); });
 }
 
 void NewIslandUnlockView::OnCurrentIslandChanged(const PlayerCurrentIslandChangedSignal& signal) {
@@ -145,6 +146,13 @@ void NewIslandUnlockView::BeginClaimFlow(const PendingReward& reward) {
     if (_mainScreenData->State() == MainScreenState::ClaimThemeRewardFlow) return;
     _themeFlow.Stop();
     _themeFlow = ClaimRewardFlow(reward.Entries).Start(*this);
+}
+
+void NewIslandUnlockView::OnClaimRefused() {
+    // Only the box's claim is awaited once the way to it has ended. The reward stays held, and the way starts again
+    // the next time that the main screen does.
+    if (_mainScreenData->State() != MainScreenState::NewThemeFlow || _themeFlow.IsRunning()) return;
+    EndThemeFlow();
 }
 
 void NewIslandUnlockView::EndThemeFlow() {
