@@ -17,6 +17,7 @@
 #include "game/model/signals/FriendSignals.h"
 #include "game/model/signals/GameSignals.h"
 #include "game/model/signals/IslandSignals.h"
+#include "game/model/signals/MainScreenSignals.h"
 #include "game/model/signals/TutorialSignals.h"
 #include "game/model/user/MyUserData.h"
 #include "localserver/content/Economy.h"
@@ -94,10 +95,15 @@ struct TutorialTest : testing::Test, Testing::GameFixture {
         return slots;
     }
 
-    void Reconnect() {
+    /// Until the new login has brought the player's data, which is well before its loading screen has gone.
+    void LogInAgain() {
         const IslandPtr before = Resolve<MyUserData>().CurrentIsland();
         Server().Drop(PlayerId());
         WaitUntil([&] { return Resolve<MyUserData>().CurrentIsland() != before; });
+    }
+
+    void Reconnect() {
+        LogInAgain();
         WaitUntil([&] { return Resolve<LoadingData>().State() == LoadingState::NotLoading; });
     }
 
@@ -504,6 +510,27 @@ TEST_F(TutorialTest, ABuildLostBeforeItsStarIsShownEarnsOneStar) {
     EXPECT_EQ(ShownStars(), "1");
     EXPECT_EQ(stars.size(), 1u) << "the star was won once";
     EXPECT_EQ(Resolve<MyUserData>().Coins, 0);
+}
+
+TEST_F(TutorialTest, ALoginWithinThePanelsSlidePaysForTheLostBuildOnce) {
+    SkipCardGame();
+    Script().SocketFailures.push_back({.RequestCode = static_cast<int>(RequestDataType::BuyDecorRequest)});
+    MyUserData& user = Resolve<MyUserData>();
+    Walker.WalkUntil([&] {
+        const IslandPtr island = user.CurrentIsland();
+        return island && island->Decors[0] > 0;
+    });
+    std::vector<std::int64_t> coins;
+    const Base::Subscription watch = Resolve<Engine::SignalBus>().Subscribe<MainScreenStatusRefreshSignal>(
+        [&](const MainScreenStatusRefreshSignal& signal) {
+            if (signal.Status == MainScreenStatus::Coin) coins.push_back(user.Coins);
+        });
+
+    LogInAgain();
+    ASSERT_TRUE(Find("BuildPanel")) << "the login should come while the panel slides away";
+    Walker.WalkUntil([&] { return FindText("A REWARD FOR YOU,\nLET'S TRY IT!") && Walker.Prompt(); });
+    EXPECT_EQ(Player().Coins, 0);
+    EXPECT_THAT(coins, testing::Each(0)) << "the build is paid for once";
 }
 
 TEST_F(TutorialTest, APanelOpenedOutsideTheBuildingLessonLeavesTheHandWhereItIs) {

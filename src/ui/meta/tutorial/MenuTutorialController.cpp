@@ -85,9 +85,14 @@ void MenuTutorialController::OnConnectionError(const ConnectionErrorSignal& sign
 }
 
 void MenuTutorialController::OnConstructionFlowStateChange(const ConstructionFlowStateChangeSignal& signal) {
-    // Only the taught slot, and only during its lesson: later lessons have the hand point at what they ask for.
+    // Only the taught slot, and only during its lesson: later lessons have the hand point at what they ask for. The
+    // lesson ends with the player's confirmation, not with the panel's slide: a login meanwhile may send the build
+    // again, and that one is paid for where it is made.
     ConstructionFlow& flow = *signal.ConstructionFlow;
-    if (!_script.IsRunning() || !_isTeachingBuild || flow.DecorIndex != TaughtSlot) return;
+    if (!_script.IsRunning() || !_isTeachingBuild || _buildProgress == BuildProgress::Built ||
+        flow.DecorIndex != TaughtSlot) {
+        return;
+    }
 
     if (flow.FlowState() == ConstructionFlowState::SelectionPending && flow.SkinSelection() > 0) {
         _buildProgress = BuildProgress::SkinChosen;
