@@ -1,5 +1,7 @@
 #include "ui/meta/tutorial/MenuTutorialController.h"
 
+#include <limits>
+
 #include "engine/di/SignalBus.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
@@ -318,6 +320,8 @@ void MenuTutorialController::ApplyBuild(ConstructionFlow& flow) {
     flow.Island->Decors.at(flow.DecorIndex) = flow.SkinSelection();
     flow.SetFlowState(ConstructionFlowState::Succeeded);
     _myUserData.Coins -= PriceOf(*flow.Island, flow.DecorIndex);
+    // The star is counted as the server will count it, so that the top bar takes it when it lands, answer or not.
+    if (_myUserData.Stars < std::numeric_limits<std::int64_t>::max()) ++_myUserData.Stars;
     _signalBus.Fire(MainScreenStatusRefreshSignal{MainScreenStatus::Coin});
 }
 
