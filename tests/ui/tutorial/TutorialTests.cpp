@@ -17,6 +17,7 @@
 #include "game/model/signals/FriendSignals.h"
 #include "game/model/signals/GameSignals.h"
 #include "game/model/signals/IslandSignals.h"
+#include "game/model/signals/MainScreenSignals.h"
 #include "game/model/signals/TutorialSignals.h"
 #include "game/model/user/MyUserData.h"
 #include "localserver/content/Economy.h"
@@ -94,10 +95,15 @@ struct TutorialTest : testing::Test, Testing::GameFixture {
         return slots;
     }
 
-    void Reconnect() {
+    /// Until the new login has brought the player's data, which is well before its loading screen has gone.
+    void LogInAgain() {
         const IslandPtr before = Resolve<MyUserData>().CurrentIsland();
         Server().Drop(PlayerId());
         WaitUntil([&] { return Resolve<MyUserData>().CurrentIsland() != before; });
+    }
+
+    void Reconnect() {
+        LogInAgain();
         WaitUntil([&] { return Resolve<LoadingData>().State() == LoadingState::NotLoading; });
     }
 
@@ -505,6 +511,93 @@ TEST_F(TutorialTest, ABuildLostBeforeItsStarIsShownEarnsOneStar) {
     EXPECT_EQ(stars.size(), 1u) << "the star was won once";
     EXPECT_EQ(Resolve<MyUserData>().Coins, 0);
 }
+
+TEST_F(TutorialTest, ALoginWithinThePanelsSlidePaysForTheLostBuildOnce) {
+    SkipCardGame();
+    Script().SocketFailures.push_back({.RequestCode = static_cast<int>(RequestDataType::BuyDecorRequest)});
+    MyUserData& user = Resolve<MyUserData>();
+    Walker.WalkUntil([&] {
+        const IslandPtr island = user.CurrentIsland();
+        return island && island->Decors[0] > 0;
+    });
+    std::vector<std::int64_t> coins;
+    const Base::Subscription watch = Resolve<Engine::SignalBus>().Subscribe<MainScreenStatusRefreshSignal>(
+        [&](const MainScreenStatusRefreshSignal& signal) {
+            if (signal.Status == MainScreenStatus::Coin) coins.push_back(user.Coins);
+        });
+
+    LogInAgain();
+    ASSERT_TRUE(Find("BuildPanel")) << "the login should come while the panel slides away";
+    Walker.WalkUntil([&] { return FindText("A REWARD FOR YOU,\nLET'S TRY IT!") && Walker.Prompt(); });
+    EXPECT_EQ(Player().Coins, 0);
+    EXPECT_THAT(coins, testing::Each(0)) << "the build is paid for once";
+}
+
+/// How the login, the build's answer and the landing of the lesson's star follow each other: the login comes this long
+/// after the build reached the server, or after the star was won.
+struct StarOrder {
+    const char* Name;
+    bool FromStar = false;
+    double Seconds = 0;
+    bool BuildLost = false;
+    /// No login; the server hears of the build only then.
+    bool AnswerLate = false;
+};
+
+void PrintTo(const StarOrder& order, std::ostream* out) {
+    *out << order.Name;
+}
+
+struct StarOrderTest : TutorialTest, testing::WithParamInterface<StarOrder> {};
+
+/// By then the star has landed.
+constexpr double Landed = Views::ConstructionView::TotalDuration + 2;
+
+TEST_P(StarOrderTest, TheTopBarEndsOnTheServersStarCount) {
+    const StarOrder& order = GetParam();
+    SkipCardGame();
+    if (order.BuildLost) {
+        Script().SocketFailures.push_back({.RequestCode = static_cast<int>(RequestDataType::BuyDecorRequest)});
+    }
+    const auto& stars = Record<StarGainSignal>();
+    if (order.AnswerLate) {
+        Walker.WalkUntil([&] { return Walker.Prompt() == TutorialPrompt::BlinkingOption; });
+        Server().SetLink(PlayerId(), LocalServer::Link::Silent);
+    }
+    Walker.WalkUntil([&] {
+        const IslandPtr island = Resolve<MyUserData>().CurrentIsland();
+        return island && island->Decors[0] > 0;
+    });
+    if (!order.BuildLost && !order.AnswerLate) WaitUntil([&] { return Player().Islands.back()[0] > 0; });
+    if (order.FromStar) WaitUntil([&] { return !stars.empty(); });
+    StepSeconds(order.Seconds);
+
+    if (order.AnswerLate) {
+        ASSERT_EQ(Player().Islands.back()[0], 0);
+        Server().SetLink(PlayerId(), LocalServer::Link::Normal);
+    } else {
+        LogInAgain();
+        ASSERT_EQ(stars.empty(), !order.FromStar) << "the login should come before the star";
+    }
+    Walker.WalkUntil([&] { return FindText("A REWARD FOR YOU,\nLET'S TRY IT!") && Walker.Prompt(); });
+    StepSeconds(Landed);
+    EXPECT_EQ(Player().Stars(), 1);
+    EXPECT_EQ(ShownStars(), "1");
+    EXPECT_EQ(stars.size(), 1u) << "the star flies once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, StarOrderTest,
+    testing::Values(
+        StarOrder{.Name = "LoginBeforeTheStar"},
+        StarOrder{.Name = "LoginWhileTheStarWaits", .FromStar = true, .Seconds = 1},
+        StarOrder{.Name = "LoginWhileTheStarFlies",
+                  .FromStar = true,
+                  .Seconds = Views::ConstructionView::TotalDuration + 0.5},
+        StarOrder{.Name = "LoginOnceTheStarLanded", .FromStar = true, .Seconds = Landed},
+        StarOrder{.Name = "LostBuildLoginWhileTheStarWaits", .FromStar = true, .Seconds = 1, .BuildLost = true},
+        StarOrder{.Name = "AnswerOnceTheStarLanded", .FromStar = true, .Seconds = Landed, .AnswerLate = true}),
+    [](const auto& order) { return std::string(order.param.Name); });
 
 TEST_F(TutorialTest, APanelOpenedOutsideTheBuildingLessonLeavesTheHandWhereItIs) {
     SkipCardGame();

@@ -65,8 +65,9 @@ void MainScreenStatusView::ShowCoins(std::int64_t count) {
 }
 
 void MainScreenStatusView::OnIncrementStar() {
-    // The count is the server's, and may already be the largest there is.
-    if (_starCount < std::numeric_limits<std::int64_t>::max()) ShowStars(_starCount + 1);
+    // A star lands some seconds after it was won, and a login meanwhile has put a count on the counter that holds it
+    // already. Whoever wins a star counts it in the player's data first, so that count is as far as a landing goes.
+    if (_starCount < _myUserData->Stars) ShowStars(_starCount + 1);
 }
 
 void MainScreenStatusView::ShowStars(std::int64_t count) {

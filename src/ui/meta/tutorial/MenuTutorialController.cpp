@@ -1,5 +1,7 @@
 #include "ui/meta/tutorial/MenuTutorialController.h"
 
+#include <limits>
+
 #include "engine/di/SignalBus.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
@@ -85,9 +87,14 @@ void MenuTutorialController::OnConnectionError(const ConnectionErrorSignal& sign
 }
 
 void MenuTutorialController::OnConstructionFlowStateChange(const ConstructionFlowStateChangeSignal& signal) {
-    // Only the taught slot, and only during its lesson: later lessons have the hand point at what they ask for.
+    // Only the taught slot, and only during its lesson: later lessons have the hand point at what they ask for. The
+    // lesson ends with the player's confirmation, not with the panel's slide: a login meanwhile may send the build
+    // again, and that one is paid for where it is made.
     ConstructionFlow& flow = *signal.ConstructionFlow;
-    if (!_script.IsRunning() || !_isTeachingBuild || flow.DecorIndex != TaughtSlot) return;
+    if (!_script.IsRunning() || !_isTeachingBuild || _buildProgress == BuildProgress::Built ||
+        flow.DecorIndex != TaughtSlot) {
+        return;
+    }
 
     if (flow.FlowState() == ConstructionFlowState::SelectionPending && flow.SkinSelection() > 0) {
         _buildProgress = BuildProgress::SkinChosen;
@@ -313,6 +320,8 @@ void MenuTutorialController::ApplyBuild(ConstructionFlow& flow) {
     flow.Island->Decors.at(flow.DecorIndex) = flow.SkinSelection();
     flow.SetFlowState(ConstructionFlowState::Succeeded);
     _myUserData.Coins -= PriceOf(*flow.Island, flow.DecorIndex);
+    // The star is counted as the server will count it, so that the top bar takes it when it lands, answer or not.
+    if (_myUserData.Stars < std::numeric_limits<std::int64_t>::max()) ++_myUserData.Stars;
     _signalBus.Fire(MainScreenStatusRefreshSignal{MainScreenStatus::Coin});
 }
 
