@@ -6,6 +6,7 @@
 #include "game/model/app/ConnectionData.h"
 #include "game/model/app/DeploymentSettings.h"
 #include "game/model/app/LoadingData.h"
+#include "game/model/app/SceneData.h"
 #include "game/model/app/TutorialData.h"
 #include "game/model/cards/SkerrowBoard.h"
 #include "game/model/challenges/ChallengeManager.h"
@@ -251,6 +252,20 @@ TEST_F(TutorialTest, AReplayHasNeitherQuestionNorSecondHalf) {
     EXPECT_THAT(answers, IsEmpty());
     EXPECT_THAT(Steps(steps), ElementsAre(Step::Deck, Step::SelectDiscard, Step::CallSkerrow, Step::Skerrow, Step::Pass,
                                           Step::CardGameEnd, Step::End));
+}
+
+TEST_F(TutorialTest, AReplayCoversTheMainScreenWithoutOfferingAReconnect) {
+    StartAsReturningPlayer();
+    Tap("MenuButton");
+    StepSeconds(0.6);
+    TapText("TUTORIAL");
+    // The socket is dropped on purpose here, and picked up again at once behind the cover.
+    while (!World().FindScene("Game") || Resolve<LoadingData>().State() != LoadingState::NotLoading) {
+        ASSERT_FALSE(Find("Reconnect")) << Base::EnumName(Resolve<SceneData>().CurrentScene);
+        StepFrames(1);
+    }
+    WaitUntilConnected();
+    EXPECT_FALSE(Find("Reconnect"));
 }
 
 struct LeavingTest : TutorialTest, testing::WithParamInterface<Step> {};

@@ -3,6 +3,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/scene/GameObject.h"
 #include "game/model/app/LoadingData.h"
+#include "game/model/app/SceneData.h"
 #include "game/model/signals/ConnectionSignals.h"
 #include "ui/table/loading/LoadingTexture.h"
 
@@ -12,7 +13,7 @@ ReconnectPopupView::ReconnectPopupView(Engine::Handle<Engine::Button> reconnectB
     : _reconnectButton(reconnectButton) {}
 
 void ReconnectPopupView::Initialize(Engine::SignalBus& signalBus, LoadingTexture& loadingTexture,
-                                    LoadingData& loadingData) {
+                                    LoadingData& loadingData, SceneData& sceneData) {
     _loadingTexture = loadingTexture;
     _loadingData = &loadingData;
 
@@ -20,6 +21,11 @@ void ReconnectPopupView::Initialize(Engine::SignalBus& signalBus, LoadingTexture
         [this](const ConnectionStateChangeSignal& signal) { OnConnectionStateChange(signal.State); }));
     Follow(loadingData.OnLoadingStateChange, [this](LoadingState state) {
         if (state == LoadingState::NotLoading) _loadingTexture->ResetIndex();
+    });
+    // A switch covers this scene only to unload it, and the tutorial drops the socket on purpose just before its own.
+    Follow(sceneData.OnSceneChangeInitiated, [this] {
+        _isLeaving = true;
+        Close();
     });
     Follow(_reconnectButton->OnClick, [&signalBus] { signalBus.Fire<ConnectionFlowStartSignal>(); });
     Object().SetActive(false);
@@ -30,10 +36,11 @@ void ReconnectPopupView::OnDestroy() {
 }
 
 void ReconnectPopupView::OnConnectionStateChange(ConnectionState state) {
+    if (_isLeaving) return;
     switch (state) {
         case ConnectionState::NotConnected: return Open();
         case ConnectionState::Connecting: _reconnectButton->Object().SetActive(false); return;
-        case ConnectionState::Connected: Object().SetActive(false); return _loadingData->EndLoading(this);
+        case ConnectionState::Connected: return Close();
     }
 }
 
@@ -45,6 +52,11 @@ void ReconnectPopupView::Open() {
     _loadingTexture->SetNewIndex(*Transform().Parent(), INT32_MAX);
     _loadingTexture->Transform().SetSiblingIndex(Transform().SiblingIndex());
     _loadingData->BeginLoading(this);
+}
+
+void ReconnectPopupView::Close() {
+    Object().SetActive(false);
+    _loadingData->EndLoading(this);
 }
 
 }  // namespace Skerrow::Game::Views::Screens
