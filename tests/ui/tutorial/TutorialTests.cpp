@@ -268,6 +268,15 @@ TEST_F(TutorialTest, AReplayCoversTheMainScreenWithoutOfferingAReconnect) {
     EXPECT_FALSE(Find("Reconnect"));
 }
 
+TEST_F(TutorialTest, TheFinishingPromptGoesWithTheWinningThrow) {
+    StartAsReturningPlayer();
+    Replay();
+    WalkToText("PLAY THE SAME NUMBER TO FINISH.");
+    Walker.WalkUntil([&] { return Resolve<MyPlayer>().Cards.IsEmpty(); });
+    StepSeconds(0.6);
+    EXPECT_FALSE(FindText("PLAY THE SAME NUMBER TO FINISH."));
+}
+
 struct LeavingTest : TutorialTest, testing::WithParamInterface<Step> {};
 
 TEST_P(LeavingTest, QuittingMeansNoTutorialAtTheNextStart) {

@@ -269,6 +269,8 @@ Routine GameTutorialController::Finish() {
     const Engine::TweenHandle pulse = StartPulse(_table.Balloon);
     constexpr TutorialPrompts::CardOptions ShowClaim{.ExcludeBalloon = true};
     co_await _prompts.AskForCards(GetFirstXPlayerCardViews(2), ShowClaim);
+    // The prompt has been obeyed, and would otherwise stand over the game's end until she speaks again.
+    _overlay.Host.Hide();
     pulse.Kill();
     _table.Fan.BypassLastTurnSelectionLimitation = false;
 
