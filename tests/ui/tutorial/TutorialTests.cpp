@@ -29,6 +29,7 @@
 #include "ui/table/controls/RankSelectView.h"
 #include "ui/table/tutorial/TutorialHandView.h"
 #include "ui/table/tutorial/TutorialReferee.h"
+#include "ui/table/tutorial/TypewriterText.h"
 
 namespace Skerrow::Game {
 namespace {
@@ -275,6 +276,28 @@ TEST_F(TutorialTest, TheFinishingPromptGoesWithTheWinningThrow) {
     Walker.WalkUntil([&] { return Resolve<MyPlayer>().Cards.IsEmpty(); });
     StepSeconds(0.6);
     EXPECT_FALSE(FindText("PLAY THE SAME NUMBER TO FINISH."));
+}
+
+TEST_F(TutorialTest, NoBubbleIsEverSeenWithoutText) {
+    StartAsReturningPlayer();
+    const auto bare = std::make_shared<std::vector<std::string>>();
+    const auto catchUp = BeforeFrame;
+    BeforeFrame = [this, bare, catchUp] {
+        catchUp();
+        const Engine::Scene* overlay = World().FindScene("Tutorial");
+        for (const Engine::Transform* root : overlay ? overlay->Roots() : std::span<Engine::Transform* const>{}) {
+            for (const auto* words : root->Object().FindAllInChildren<TypewriterText>(Engine::Search::ActiveOnly)) {
+                const Engine::Transform& balloon = *words->Transform().Parent();
+                const bool isBare = balloon.WorldScale().X > 0 && words->TypedCount() == 0;
+                if (isBare && (bare->empty() || bare->back() != words->PlainText()))
+                    bare->push_back(words->PlainText());
+            }
+        }
+    };
+    Replay();
+    Walker.WalkTo(Step::CardGameEnd);
+    BeforeFrame = catchUp;
+    EXPECT_THAT(*bare, IsEmpty());
 }
 
 struct LeavingTest : TutorialTest, testing::WithParamInterface<Step> {};
