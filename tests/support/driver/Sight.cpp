@@ -1,5 +1,8 @@
 #include "support/driver/Sight.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/host/Host.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/scene/World.h"
@@ -71,6 +74,23 @@ std::optional<Vector2> FindScreenPoint(const GameObject& object) {
     if (!camera) return std::nullopt;
     const Vector3 point = camera->WorldToScreen(MiddleOf(object));
     return point.Z > 0 ? std::optional(point.Xy()) : std::nullopt;
+}
+
+std::optional<Rect> FindScreenRect(const GameObject& object) {
+    const auto* rect = object.FindComponent<RectTransform>();
+    const Camera* camera = CameraOf(object);
+    if (!rect || !camera) return std::nullopt;
+    const Rect local = rect->LocalRect();
+    Vector2 low{INFINITY, INFINITY};
+    Vector2 high{-INFINITY, -INFINITY};
+    for (const Vector2 corner :
+         {local.Min(), local.Max(), Vector2{local.X, local.Max().Y}, Vector2{local.Max().X, local.Y}}) {
+        const Vector3 point = camera->WorldToScreen(object.Transform().ToWorld({corner.X, corner.Y, 0}));
+        if (point.Z <= 0) return std::nullopt;
+        low = {std::min(low.X, point.X), std::min(low.Y, point.Y)};
+        high = {std::max(high.X, point.X), std::max(high.Y, point.Y)};
+    }
+    return Rect::Between(low, high);
 }
 
 std::vector<const Text*> VisibleLabels() {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <wire/Request_generated.h>
 
+#include "base/Format.h"
 #include "game/model/app/ConnectionData.h"
 #include "game/model/app/DeploymentSettings.h"
 #include "game/model/app/LoadingData.h"
@@ -20,6 +21,7 @@
 #include "game/model/signals/TutorialSignals.h"
 #include "game/model/user/MyUserData.h"
 #include "localserver/content/Economy.h"
+#include "support/driver/Sight.h"
 #include "support/game/TutorialWalker.h"
 #include "ui/meta/building/BuildPanel.h"
 #include "ui/meta/building/IslandSignsManager.h"
@@ -298,6 +300,33 @@ TEST_F(TutorialTest, NoBubbleIsEverSeenWithoutText) {
     Walker.WalkTo(Step::CardGameEnd);
     BeforeFrame = catchUp;
     EXPECT_THAT(*bare, IsEmpty());
+}
+
+TEST_F(TutorialTest, TheHostLeavesTheOpponentsPlateClear) {
+    StartAsReturningPlayer();
+    Replay();
+    std::vector<std::string> covered;
+    int looks = 0;
+    Walker.OnPrompt = [&](TutorialPrompt) {
+        // Her round portrait may come near the opponent's, but not the corners of the frame around it.
+        const std::pair<const char*, const char*> pairs[] = {{"Host/Speech", "OpponentName"},
+                                                             {"Host/Speech", "OpponentPortrait"},
+                                                             {"Host/Speech", "OpponentTimer"},
+                                                             {"Host/Portrait", "OpponentName"}};
+        for (const auto& [part, plate] : pairs) {
+            const Engine::GameObject* below = Find(plate);
+            const Engine::GameObject* over = Find(part);
+            if (!below || !over) continue;
+            ++looks;
+            if (Testing::FindScreenRect(*below)->Overlaps(*Testing::FindScreenRect(*over))) {
+                covered.push_back(
+                    Base::Format("{0} over {1} at {2}", part, plate, Resolve<TutorialData>().CurrentStep()));
+            }
+        }
+    };
+    Walker.WalkTo(Step::CardGameEnd);
+    EXPECT_GT(looks, 10);
+    EXPECT_THAT(covered, IsEmpty());
 }
 
 struct LeavingTest : TutorialTest, testing::WithParamInterface<Step> {};

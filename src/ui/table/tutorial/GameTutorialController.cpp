@@ -42,6 +42,8 @@ constexpr int FourOfClubs = 104;
 
 /// Over the deck's presentation the host keeps further up.
 constexpr float HighHostY = 0.85f;
+/// At the table she speaks between the opponent's plate and the table's own balloon.
+constexpr float HostRise = 44;
 
 Engine::TweenHandle StartPulse(const BoardBalloonView& balloon) {
     if (balloon.SpawnedRepresentationCards().empty()) return {};
@@ -111,6 +113,7 @@ Routine GameTutorialController::Final() {
         // A player who declines is on the way to the main screen, and the script goes with this scene.
         co_await WaitUntil([this] { return _sceneData.CurrentScene != SceneType::MainMenu; });
     }
+    _overlay.Host.SetRise(HostRise);
 
     _tutorialData.SetCurrentStep(TutorialStep::Deck);
     co_await ShowDeck();
