@@ -3,8 +3,8 @@
 #include "engine/di/SignalBus.h"
 #include "engine/scene/GameObject.h"
 #include "game/model/app/LoadingData.h"
-#include "game/model/app/SceneData.h"
 #include "game/model/signals/ConnectionSignals.h"
+#include "game/model/signals/SceneSignals.h"
 #include "ui/table/loading/LoadingTexture.h"
 
 namespace Skerrow::Game::Views::Screens {
@@ -13,7 +13,7 @@ ReconnectPopupView::ReconnectPopupView(Engine::Handle<Engine::Button> reconnectB
     : _reconnectButton(reconnectButton) {}
 
 void ReconnectPopupView::Initialize(Engine::SignalBus& signalBus, LoadingTexture& loadingTexture,
-                                    LoadingData& loadingData, SceneData& sceneData) {
+                                    LoadingData& loadingData) {
     _loadingTexture = loadingTexture;
     _loadingData = &loadingData;
 
@@ -23,10 +23,10 @@ void ReconnectPopupView::Initialize(Engine::SignalBus& signalBus, LoadingTexture
         if (state == LoadingState::NotLoading) _loadingTexture->ResetIndex();
     });
     // A switch covers this scene only to unload it, and the tutorial drops the socket on purpose just before its own.
-    Follow(sceneData.OnSceneChangeInitiated, [this] {
+    Keep(signalBus.Subscribe<SceneChangeInitiateSignal>([this] {
         _isLeaving = true;
         Close();
-    });
+    }));
     Follow(_reconnectButton->OnClick, [&signalBus] { signalBus.Fire<ConnectionFlowStartSignal>(); });
     Object().SetActive(false);
 }

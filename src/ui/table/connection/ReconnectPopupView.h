@@ -14,8 +14,7 @@ class ReconnectPopupView : public Engine::Component {
 public:
     explicit ReconnectPopupView(Engine::Handle<Engine::Button> reconnectButton);
 
-    void Initialize(Engine::SignalBus& signalBus, LoadingTexture& loadingTexture, LoadingData& loadingData,
-                    SceneData& sceneData);
+    void Initialize(Engine::SignalBus& signalBus, LoadingTexture& loadingTexture, LoadingData& loadingData);
 
 private:
     void OnDestroy() override;
