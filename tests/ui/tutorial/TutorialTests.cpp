@@ -271,6 +271,22 @@ TEST_F(TutorialTest, AReplayCoversTheMainScreenWithoutOfferingAReconnect) {
     EXPECT_FALSE(Find("Reconnect"));
 }
 
+TEST_F(TutorialTest, AConnectionLostOnTheWayOutOfAReplayCanBeRetriedOnTheMainScreen) {
+    StartAsReturningPlayer();
+    Replay();
+    WaitUntilConnected();
+    Tap("ExitTutorial");
+    WaitUntil([&] { return Resolve<SceneData>().CurrentScene == SceneType::MainMenu; });
+    // Nothing retries after this answer, so only the player can go on.
+    Script().HttpFailures = {{.PathPart = "/api/"}};
+    Server().Drop(PlayerId());
+    WaitUntil([&] { return FindText("MAINTENANCE BREAK") && World().FindScene("MainMenu"); });
+    StepSeconds(1);
+
+    Tap("Reconnect");
+    ExpectOrdinaryMainScreen();
+}
+
 TEST_F(TutorialTest, TheFinishingPromptGoesWithTheWinningThrow) {
     StartAsReturningPlayer();
     Replay();

@@ -2,7 +2,9 @@
 
 #include "engine/di/SignalBus.h"
 #include "engine/scene/GameObject.h"
+#include "game/model/app/ConnectionData.h"
 #include "game/model/app/LoadingData.h"
+#include "game/model/app/TutorialData.h"
 #include "game/model/signals/ConnectionSignals.h"
 #include "game/model/signals/SceneSignals.h"
 #include "ui/table/loading/LoadingTexture.h"
@@ -13,9 +15,12 @@ ReconnectPopupView::ReconnectPopupView(Engine::Handle<Engine::Button> reconnectB
     : _reconnectButton(reconnectButton) {}
 
 void ReconnectPopupView::Initialize(Engine::SignalBus& signalBus, LoadingTexture& loadingTexture,
-                                    LoadingData& loadingData) {
+                                    LoadingData& loadingData, const ConnectionData& connectionData,
+                                    const TutorialData& tutorialData) {
     _loadingTexture = loadingTexture;
     _loadingData = &loadingData;
+    _connectionData = &connectionData;
+    _tutorialData = &tutorialData;
 
     Keep(signalBus.Subscribe<ConnectionStateChangeSignal>(
         [this](const ConnectionStateChangeSignal& signal) { OnConnectionStateChange(signal.State); }));
@@ -27,6 +32,7 @@ void ReconnectPopupView::Initialize(Engine::SignalBus& signalBus, LoadingTexture
         _isLeaving = true;
         Close();
     }));
+    Keep(signalBus.Subscribe<SceneChangeCompleteSignal>([this] { OnSceneStarted(); }));
     Follow(_reconnectButton->OnClick, [&signalBus] { signalBus.Fire<ConnectionFlowStartSignal>(); });
     Object().SetActive(false);
 }
@@ -42,6 +48,13 @@ void ReconnectPopupView::OnConnectionStateChange(ConnectionState state) {
         case ConnectionState::Connecting: _reconnectButton->Object().SetActive(false); return;
         case ConnectionState::Connected: return Close();
     }
+}
+
+void ReconnectPopupView::OnSceneStarted() {
+    // A loss during the switch to this scene came before the popup could hear of it. The tutorial is played while it
+    // logs in silently, so there no connection is no loss; a replay that has ended says so once the scene has started.
+    const bool isLost = _connectionData->State() == ConnectionState::NotConnected;
+    if (isLost && _tutorialData->State() == TutorialState::Inactive && !_isLeaving) Open();
 }
 
 void ReconnectPopupView::Open() {
