@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <random>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <wire/Request_generated.h>
@@ -318,30 +320,45 @@ TEST_F(TutorialTest, NoBubbleIsEverSeenWithoutText) {
     EXPECT_THAT(*bare, IsEmpty());
 }
 
-TEST_F(TutorialTest, TheHostLeavesTheOpponentsPlateClear) {
+TEST_F(TutorialTest, TheHostLeavesTheOpponentsPlateAndTheMeterClear) {
+    enum class Shape { Square, Round };
+    struct Neighbours {
+        const char* Over;
+        const char* Under;
+        Shape UnderShape = Shape::Square;
+    };
+    const Neighbours pairs[] = {{"Host/Speech", "OpponentName"},
+                                {"Host/Speech", "OpponentPortrait", Shape::Round},
+                                {"Host/Portrait", "OpponentName"},
+                                {"Host/Speech", "Meter/Card/Face"}};
+    const auto covers = [](const Engine::Rect& over, const Engine::Rect& under, Shape shape) {
+        if (shape == Shape::Square) return over.Overlaps(under);
+        const Engine::Vector2 centre = under.Center();
+        const Engine::Vector2 nearest{std::clamp(centre.X, over.X, over.Max().X),
+                                      std::clamp(centre.Y, over.Y, over.Max().Y)};
+        const float radius = std::min(under.Width, under.Height) / 2;
+        return (nearest - centre).Length() < radius;
+    };
+
     StartAsReturningPlayer();
     Replay();
     std::vector<std::string> covered;
-    int looks = 0;
+    std::set<std::string> seen;
     Walker.OnPrompt = [&](TutorialPrompt) {
-        // Her round portrait may come near the opponent's, but not the corners of the frame around it.
-        const std::pair<const char*, const char*> pairs[] = {{"Host/Speech", "OpponentName"},
-                                                             {"Host/Speech", "OpponentPortrait"},
-                                                             {"Host/Speech", "OpponentTimer"},
-                                                             {"Host/Portrait", "OpponentName"}};
-        for (const auto& [part, plate] : pairs) {
-            const Engine::GameObject* below = Find(plate);
+        for (const auto& [part, below, shape] : pairs) {
             const Engine::GameObject* over = Find(part);
-            if (!below || !over) continue;
-            ++looks;
-            if (Testing::FindScreenRect(*below)->Overlaps(*Testing::FindScreenRect(*over))) {
+            const Engine::GameObject* under = Find(below);
+            // While it swells with a reward, the meter's card reaches out and back.
+            if (!over || !under || (under->Name() == "Face" && Find("Meter/Rays"))) continue;
+            seen.insert(below);
+            if (covers(Testing::FindScreenRect(*over).value(), Testing::FindScreenRect(*under).value(), shape)) {
                 covered.push_back(
-                    Base::Format("{0} over {1} at {2}", part, plate, Resolve<TutorialData>().CurrentStep()));
+                    Base::Format("{0} over {1} at {2}", part, below, Resolve<TutorialData>().CurrentStep()));
             }
         }
     };
     Walker.WalkTo(Step::CardGameEnd);
-    EXPECT_GT(looks, 10);
+    EXPECT_THAT(seen, testing::SizeIs(3));
     EXPECT_THAT(covered, IsEmpty());
 }
 

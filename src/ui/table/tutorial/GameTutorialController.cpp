@@ -42,8 +42,8 @@ constexpr int FourOfClubs = 104;
 
 /// Over the deck's presentation the host keeps further up.
 constexpr float HighHostY = 0.85f;
-/// At the table she speaks between the opponent's plate and the table's own balloon.
-constexpr float HostRise = 44;
+/// At the table her four lines fit between the opponent's plate and the top of the meter.
+constexpr float HostRise = 84;
 
 Engine::TweenHandle StartPulse(const BoardBalloonView& balloon) {
     if (balloon.SpawnedRepresentationCards().empty()) return {};
