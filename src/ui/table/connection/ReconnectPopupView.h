@@ -30,7 +30,7 @@ private:
     LoadingData* _loadingData = nullptr;
     const ConnectionData* _connectionData = nullptr;
     const TutorialData* _tutorialData = nullptr;
-    /// Set once a switch away from this scene has begun: what the socket does then is no loss to offer a retry for.
+    /// Set once a switch away from this scene has begun; from then on the next scene's popup offers any retry.
     bool _isLeaving = false;
 };
 
