@@ -75,7 +75,7 @@ TutorialDimmerView& BuildDimmer(GameObject& root) {
 /// She and her balloon lie mostly above the view's anchor, clear of the table's own balloon.
 void BuildHost(GameObject& root) {
     constexpr float Rise = 96;
-    constexpr float FontSize = 54;
+    constexpr float FontSize = 42;
     Engine::RectTransform::Of(root.SetName("Host")).Place(Place::Center({}));
 
     Engine::RectTransform& figure = Ui::AddRect(root, "Figure", Place::Center({}, {0, Rise}));
@@ -89,7 +89,7 @@ void BuildHost(GameObject& root) {
     balloon.SetBlocksPointer(false);
     Engine::Image& tail =
         Ui::AddIcon(balloon, "Tail", "tutorial/balloon-tail", Place::At(Anchor::Left, {-58, 0}, {72, 84}));
-    auto& words = Ui::AddRect(balloon, "Words", Place::Fill({36, 34, 36, 46}))
+    auto& words = Ui::AddRect(balloon, "Words", Place::Fill({36, 14, 36, 14}))
                       .Object()
                       .AddComponent<TypewriterText>("", FontSize, TextStyles::Body);
     words.SetFit(Engine::TextFit::Wrap);

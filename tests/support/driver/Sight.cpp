@@ -1,6 +1,10 @@
 #include "support/driver/Sight.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/host/Host.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -71,6 +75,34 @@ std::optional<Vector2> FindScreenPoint(const GameObject& object) {
     if (!camera) return std::nullopt;
     const Vector3 point = camera->WorldToScreen(MiddleOf(object));
     return point.Z > 0 ? std::optional(point.Xy()) : std::nullopt;
+}
+
+std::optional<Rect> FindScreenRect(const GameObject& object) {
+    std::vector<Vector3> corners;
+    if (const auto* rect = object.FindComponent<RectTransform>()) {
+        const Rect local = rect->LocalRect();
+        for (const Vector2 corner :
+             {local.Min(), local.Max(), Vector2{local.X, local.Max().Y}, Vector2{local.Max().X, local.Y}})
+            corners.push_back({corner.X, corner.Y, 0});
+    } else if (const auto* renderer = object.FindComponent<Renderer>()) {
+        const Bounds local = renderer->LocalBounds();
+        for (const float x : {local.Min().X, local.Max().X}) {
+            for (const float y : {local.Min().Y, local.Max().Y}) {
+                for (const float z : {local.Min().Z, local.Max().Z}) corners.push_back({x, y, z});
+            }
+        }
+    }
+    const Camera* camera = CameraOf(object);
+    if (corners.empty() || !camera) return std::nullopt;
+    Vector2 low{INFINITY, INFINITY};
+    Vector2 high{-INFINITY, -INFINITY};
+    for (const Vector3 corner : corners) {
+        const Vector3 point = camera->WorldToScreen(object.Transform().ToWorld(corner));
+        if (point.Z <= 0) return std::nullopt;
+        low = {std::min(low.X, point.X), std::min(low.Y, point.Y)};
+        high = {std::max(high.X, point.X), std::max(high.Y, point.Y)};
+    }
+    return Rect::Between(low, high);
 }
 
 std::vector<const Text*> VisibleLabels() {

@@ -109,6 +109,17 @@ TEST_F(HintTest, TheShakingDoesNotOutlastItsCards) {
     EXPECT_LT(tilt(), 0.1f);
 }
 
+TEST_F(HintTest, AQuickCallTakesTheHintAwayAtOnce) {
+    Deal(Opener::Bot);
+    BotPlays(Move::Throw({104, 204, 304}, 4));
+    WaitUntil([&] { return Label("Tooltip/Text") == "OPPONENT THREW THREE CARDS AS 4"; });
+    StepSeconds(0.1);
+    Tap("Balloon/Bubble");
+    WaitUntil([&] { return !Label("Balloon/Message").empty(); });
+    EXPECT_EQ(Label("Balloon/Message"), "TRUTH");
+    EXPECT_FALSE(Find("Tooltip")) << "not even fading out";
+}
+
 /// How the turn after the opponent's first throw ends; the opponent then opens the next round at once.
 enum class TurnEnd { Clock, Call, Pass };
 

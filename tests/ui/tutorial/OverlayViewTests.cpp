@@ -51,10 +51,10 @@ TEST_F(OverlayViewTest, TheHostTypesLetterByLetterButShowsWhatIsInASizeTagAtOnce
     auto& host = Resolve<TutorialQuenbyView>();
     const TypewriterText& words = host.Object().GetInChildren<TypewriterText>();
     const std::pair<std::string, std::vector<std::size_t>> cases[] = {
-        {"ABC", {0, 1, 2, 3}},
-        {host.ResizeText("ABC", 0.5f), {0, 3}},
-        {"A" + host.SmallText("bc") + "D", {0, 1, 3, 4}},
-        {host.ResizeText("AB" + host.SmallText("c") + "DE", 40), {0, 3, 4, 5}},
+        {"ABC", {1, 2, 3}},
+        {host.ResizeText("ABC", 0.5f), {3}},
+        {"A" + host.SmallText("bc") + "D", {1, 3, 4}},
+        {host.ResizeText("AB" + host.SmallText("c") + "DE", 40), {3, 4, 5}},
     };
     for (const auto& [text, expected] : cases) {
         host.Show(0.5f, text, QuenbyExpression::Happy);

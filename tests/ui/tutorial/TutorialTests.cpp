@@ -1,12 +1,16 @@
+#include <algorithm>
 #include <random>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <wire/Request_generated.h>
 
+#include "base/Format.h"
 #include "engine/ui/Text.h"
 #include "game/model/app/ConnectionData.h"
 #include "game/model/app/DeploymentSettings.h"
 #include "game/model/app/LoadingData.h"
+#include "game/model/app/SceneData.h"
 #include "game/model/app/TutorialData.h"
 #include "game/model/cards/SkerrowBoard.h"
 #include "game/model/challenges/ChallengeManager.h"
@@ -21,6 +25,7 @@
 #include "game/model/signals/TutorialSignals.h"
 #include "game/model/user/MyUserData.h"
 #include "localserver/content/Economy.h"
+#include "support/driver/Sight.h"
 #include "support/game/TutorialWalker.h"
 #include "ui/meta/building/BuildPanel.h"
 #include "ui/meta/building/ConstructionView.h"
@@ -31,6 +36,7 @@
 #include "ui/table/controls/RankSelectView.h"
 #include "ui/table/tutorial/TutorialHandView.h"
 #include "ui/table/tutorial/TutorialReferee.h"
+#include "ui/table/tutorial/TypewriterText.h"
 
 namespace Skerrow::Game {
 namespace {
@@ -266,6 +272,109 @@ TEST_F(TutorialTest, AReplayHasNeitherQuestionNorSecondHalf) {
     EXPECT_THAT(answers, IsEmpty());
     EXPECT_THAT(Steps(steps), ElementsAre(Step::Deck, Step::SelectDiscard, Step::CallSkerrow, Step::Skerrow, Step::Pass,
                                           Step::CardGameEnd, Step::End));
+}
+
+TEST_F(TutorialTest, AReplayCoversTheMainScreenWithoutOfferingAReconnect) {
+    StartAsReturningPlayer();
+    Tap("MenuButton");
+    StepSeconds(0.6);
+    TapText("TUTORIAL");
+    // The socket is dropped on purpose here, and picked up again at once behind the cover.
+    while (!World().FindScene("Game") || Resolve<LoadingData>().State() != LoadingState::NotLoading) {
+        ASSERT_FALSE(Find("Reconnect")) << Base::EnumName(Resolve<SceneData>().CurrentScene);
+        StepFrames(1);
+    }
+    WaitUntilConnected();
+    EXPECT_FALSE(Find("Reconnect"));
+}
+
+TEST_F(TutorialTest, AConnectionLostOnTheWayOutOfAReplayCanBeRetriedOnTheMainScreen) {
+    StartAsReturningPlayer();
+    Replay();
+    WaitUntilConnected();
+    Tap("ExitTutorial");
+    WaitUntil([&] { return Resolve<SceneData>().CurrentScene == SceneType::MainMenu; });
+    // Nothing retries after this answer, so only the player can go on.
+    Script().HttpFailures = {{.PathPart = "/api/"}};
+    Server().Drop(PlayerId());
+    WaitUntil([&] { return FindText("MAINTENANCE BREAK") && World().FindScene("MainMenu"); });
+    StepSeconds(1);
+
+    Tap("Reconnect");
+    ExpectOrdinaryMainScreen();
+}
+
+TEST_F(TutorialTest, TheFinishingPromptGoesWithTheWinningThrow) {
+    StartAsReturningPlayer();
+    Replay();
+    WalkToText("PLAY THE SAME NUMBER TO FINISH.");
+    Walker.WalkUntil([&] { return Resolve<MyPlayer>().Cards.IsEmpty(); });
+    StepSeconds(0.6);
+    EXPECT_FALSE(FindText("PLAY THE SAME NUMBER TO FINISH."));
+}
+
+TEST_F(TutorialTest, NoBubbleIsEverSeenWithoutText) {
+    StartAsReturningPlayer();
+    const auto bare = std::make_shared<std::vector<std::string>>();
+    const auto catchUp = BeforeFrame;
+    BeforeFrame = [this, bare, catchUp] {
+        catchUp();
+        const Engine::Scene* overlay = World().FindScene("Tutorial");
+        for (const Engine::Transform* root : overlay ? overlay->Roots() : std::span<Engine::Transform* const>{}) {
+            for (const auto* words : root->Object().FindAllInChildren<TypewriterText>(Engine::Search::ActiveOnly)) {
+                const Engine::Transform& balloon = *words->Transform().Parent();
+                const bool isBare = balloon.WorldScale().X > 0 && words->TypedCount() == 0;
+                if (isBare && (bare->empty() || bare->back() != words->PlainText()))
+                    bare->push_back(words->PlainText());
+            }
+        }
+    };
+    Replay();
+    Walker.WalkTo(Step::CardGameEnd);
+    BeforeFrame = catchUp;
+    EXPECT_THAT(*bare, IsEmpty());
+}
+
+TEST_F(TutorialTest, TheHostLeavesTheOpponentsPlateAndTheMeterClear) {
+    enum class Shape { Square, Round };
+    struct Neighbours {
+        const char* Over;
+        const char* Under;
+        Shape UnderShape = Shape::Square;
+    };
+    const Neighbours pairs[] = {{"Host/Speech", "OpponentName"},
+                                {"Host/Speech", "OpponentPortrait", Shape::Round},
+                                {"Host/Portrait", "OpponentName"},
+                                {"Host/Speech", "Meter/Card/Face"}};
+    const auto covers = [](const Engine::Rect& over, const Engine::Rect& under, Shape shape) {
+        if (shape == Shape::Square) return over.Overlaps(under);
+        const Engine::Vector2 centre = under.Center();
+        const Engine::Vector2 nearest{std::clamp(centre.X, over.X, over.Max().X),
+                                      std::clamp(centre.Y, over.Y, over.Max().Y)};
+        const float radius = std::min(under.Width, under.Height) / 2;
+        return (nearest - centre).Length() < radius;
+    };
+
+    StartAsReturningPlayer();
+    Replay();
+    std::vector<std::string> covered;
+    std::set<std::string> seen;
+    Walker.OnPrompt = [&](TutorialPrompt) {
+        for (const auto& [part, below, shape] : pairs) {
+            const Engine::GameObject* over = Find(part);
+            const Engine::GameObject* under = Find(below);
+            // While it swells with a reward, the meter's card reaches out and back.
+            if (!over || !under || (under->Name() == "Face" && Find("Meter/Rays"))) continue;
+            seen.insert(below);
+            if (covers(Testing::FindScreenRect(*over).value(), Testing::FindScreenRect(*under).value(), shape)) {
+                covered.push_back(
+                    Base::Format("{0} over {1} at {2}", part, below, Resolve<TutorialData>().CurrentStep()));
+            }
+        }
+    };
+    Walker.WalkTo(Step::CardGameEnd);
+    EXPECT_THAT(seen, testing::SizeIs(3));
+    EXPECT_THAT(covered, IsEmpty());
 }
 
 struct LeavingTest : TutorialTest, testing::WithParamInterface<Step> {};

@@ -169,7 +169,9 @@ bool BoardBalloonView::IsMine(const IPlayer& player) const {
 
 void BoardBalloonView::Show(const Speech& speech) {
     if (Disabled) return;
-    // Whatever comes next, the turn of the throw that the hint names is over; a new throw brings its own.
+    // Whatever comes next, the turn of the throw that the hint names is over; a new throw brings its own. The hint
+    // goes without its fade, which would otherwise lie over what the balloon says next.
+    _tooltip->Withdraw(this);
     HideGuideItems();
     Engine::Sequence show;
     show.Append(Tweens::DelayedCall(speech.Mine ? 0 : OpponentMoveDelay, [this, speech] { Appear(speech); }))

@@ -42,6 +42,8 @@ constexpr int FourOfClubs = 104;
 
 /// Over the deck's presentation the host keeps further up.
 constexpr float HighHostY = 0.85f;
+/// At the table her four lines fit between the opponent's plate and the top of the meter.
+constexpr float HostRise = 84;
 
 Engine::TweenHandle StartPulse(const BoardBalloonView& balloon) {
     if (balloon.SpawnedRepresentationCards().empty()) return {};
@@ -111,6 +113,7 @@ Routine GameTutorialController::Final() {
         // A player who declines is on the way to the main screen, and the script goes with this scene.
         co_await WaitUntil([this] { return _sceneData.CurrentScene != SceneType::MainMenu; });
     }
+    _overlay.Host.SetRise(HostRise);
 
     _tutorialData.SetCurrentStep(TutorialStep::Deck);
     co_await ShowDeck();
@@ -269,6 +272,8 @@ Routine GameTutorialController::Finish() {
     const Engine::TweenHandle pulse = StartPulse(_table.Balloon);
     constexpr TutorialPrompts::CardOptions ShowClaim{.ExcludeBalloon = true};
     co_await _prompts.AskForCards(GetFirstXPlayerCardViews(2), ShowClaim);
+    // The prompt has been obeyed, and would otherwise stand over the game's end until she speaks again.
+    _overlay.Host.Hide();
     pulse.Kill();
     _table.Fan.BypassLastTurnSelectionLimitation = false;
 

@@ -44,6 +44,7 @@ void TooltipBehaviour::Show(const void* source, const TooltipRequest& request) {
     }
 
     _currentSource = source;
+    _shownFor = source;
     _canCloseClickAnywhere = request.CanCloseClickAnywhere;
     Object().SetActive(true);
     _rectTransform.RebuildLayout();
@@ -57,8 +58,20 @@ void TooltipBehaviour::Show(const void* source, const TooltipRequest& request) {
 void TooltipBehaviour::Hide() {
     if (!_currentSource) return;
     _currentSource = nullptr;
-    _tween =
-        Tweens::Fade(_canvasGroup, 0, FadeOutDuration).OnComplete([this] { Object().SetActive(false); }).Start(*this);
+    _tween = Tweens::Fade(_canvasGroup, 0, FadeOutDuration)
+                 .OnComplete([this] {
+                     _shownFor = nullptr;
+                     Object().SetActive(false);
+                 })
+                 .Start(*this);
+}
+
+void TooltipBehaviour::Withdraw(const void* source) {
+    if (!source || source != _shownFor) return;
+    _currentSource = nullptr;
+    _shownFor = nullptr;
+    _tween.Kill();
+    Object().SetActive(false);
 }
 
 void TooltipBehaviour::RefreshStayTween(float duration) {

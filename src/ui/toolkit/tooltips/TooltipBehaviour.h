@@ -39,6 +39,8 @@ public:
     /// `source` only names who asks: the same source again prolongs the bubble instead of popping it up anew.
     void Show(const void* source, const TooltipRequest& request);
     void Hide();
+    /// Closes at once, without the fade, what is on screen for `source`, also when it is already fading out.
+    void Withdraw(const void* source);
 
     /// Has it close after so many real seconds from now, or stay open for 0.
     void RefreshStayTween(float duration);
@@ -62,6 +64,8 @@ private:
     const float _maxTextWidth;
 
     const void* _currentSource = nullptr;
+    /// Whom the bubble on screen was shown for; unlike the current source it stays during the fade.
+    const void* _shownFor = nullptr;
     bool _canCloseClickAnywhere = false;
     std::int64_t _openingFrame = -1;
     Engine::OwnedTween _tween;
