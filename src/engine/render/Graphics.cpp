@@ -62,7 +62,7 @@ void Graphics::DrawFrame(RenderTexture* screen) {
     _drawCalls = 0;
     const Vector2 size = Host::Current().Screen().Size();
     if (std::ranges::none_of(Camera::All(), WipesScreen)) {
-        _device->SetTarget(screen, size);
+        _device->SetTarget(screen, size, {0, 0, size.X, size.Y});
         _device->ClearColor(Color::Black);
     }
 
@@ -84,7 +84,9 @@ void Graphics::DrawCamera(const Camera& camera, RenderTexture* target) {
         LogFaults([&] { queued.Source->Draw(_list); });
     }
 
-    _device->SetTarget(target, camera.PixelSize());
+    // A camera that wipes the screen wipes all of it, so that its colour is the backdrop beside the game's area.
+    const Vector2 targetSize = camera.Target() ? camera.PixelSize() : Host::Current().Screen().Size();
+    _device->SetTarget(target, targetSize, camera.PixelRect());
     if (camera.ClearMode() == ClearMode::Color) {
         _device->ClearColor(camera.ClearColor());
     } else if (camera.Target() && IsFirstOnItsTarget(camera)) {
@@ -112,7 +114,7 @@ void Graphics::Enqueue(const Camera& camera) {
 void Graphics::DrawOverlay(RenderTexture* screen, Vector2 size) {
     _list.Begin({}, Matrix::Compose({-1, -1, 0}, {}, {2 / size.X, 2 / size.Y, 1}), size);
     LogFaults([&] { OnOverlay.Raise(_list); });
-    _device->SetTarget(screen, size);
+    _device->SetTarget(screen, size, {0, 0, size.X, size.Y});
     _drawCalls += _device->Draw(_list.Batches());
 }
 

@@ -84,9 +84,9 @@ Camera& Camera::SetTarget(std::shared_ptr<RenderTexture> target, Vector2 pixelSi
     return *this;
 }
 
-Vector2 Camera::PixelSize() const {
-    const Vector2 size = _target ? _targetSize : Host::Current().Screen().Size();
-    return {std::max(size.X, 1.0f), std::max(size.Y, 1.0f)};
+Rect Camera::PixelRect() const {
+    const Rect rect = _target ? Rect{0, 0, _targetSize.X, _targetSize.Y} : Host::Current().Screen().GameArea();
+    return {rect.X, rect.Y, std::max(rect.Width, 1.0f), std::max(rect.Height, 1.0f)};
 }
 
 float Camera::Aspect() const {
@@ -112,6 +112,16 @@ Vector3 Camera::WorldToViewport(Vector3 point) const {
     const Vector3 seen = View().TransformPoint(point);
     const Vector2 fromCenter = seen.Z == 0 ? Vector2::Zero : seen.Xy() / ViewSizeAt(seen.Z);
     return WithZ(fromCenter + Vector2::One / 2, seen.Z);
+}
+
+Vector2 Camera::ScreenToViewport(Vector2 point) const {
+    const Rect rect = PixelRect();
+    return (point - rect.Min()) / rect.Size();
+}
+
+Vector2 Camera::ViewportToScreen(Vector2 point) const {
+    const Rect rect = PixelRect();
+    return rect.Min() + point * rect.Size();
 }
 
 Vector3 Camera::WorldToScreen(Vector3 point) const {

@@ -16,8 +16,9 @@ enum class ClearMode { Color, DepthOnly };
 
 /// A perspective view along its object's z axis.
 ///
-/// Viewport points run from (0, 0) at the bottom left to (1, 1), screen points likewise in pixels. The z of either is
-/// the distance in front of the camera.
+/// Viewport points run from (0, 0) at the bottom left to (1, 1) of what it draws on. Screen points are pixels of its
+/// target from the bottom left, so on the screen the viewport is only the game's area of it. The z of either is the
+/// distance in front of the camera.
 class Camera : public Component {
 public:
     Camera();
@@ -62,7 +63,9 @@ public:
     Camera& SetTarget(std::shared_ptr<RenderTexture> target, Vector2 pixelSize);
     Camera& TargetScreen() { return SetTarget(nullptr, {}); }
 
-    Vector2 PixelSize() const;
+    /// Where it draws, in pixels of its target: the game's area of the screen, or all of its texture.
+    Rect PixelRect() const;
+    Vector2 PixelSize() const { return PixelRect().Size(); }
     float Aspect() const;
 
     /// How much of the world is seen at that distance.
@@ -75,8 +78,8 @@ public:
     Vector3 WorldToScreen(Vector3 point) const;
     Vector3 ViewportToWorld(Vector3 point) const;
     Vector3 ScreenToWorld(Vector3 point) const;
-    Vector2 ScreenToViewport(Vector2 point) const { return point / PixelSize(); }
-    Vector2 ViewportToScreen(Vector2 point) const { return point * PixelSize(); }
+    Vector2 ScreenToViewport(Vector2 point) const;
+    Vector2 ViewportToScreen(Vector2 point) const;
 
     /// Rays start on the near plane.
     Ray ViewportRay(Vector2 point) const;
