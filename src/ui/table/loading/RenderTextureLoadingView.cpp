@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "engine/host/Host.h"
 #include "engine/scene/GameObject.h"
 
@@ -41,9 +42,12 @@ void RenderTextureLoadingView::Hide() {
 }
 
 void RenderTextureLoadingView::FitTextureToScreen() {
-    const Engine::Screen& screen = Engine::Host::Current().Screen();
-    if (_renderTexture && _renderTexture->Width() == screen.Width && _renderTexture->Height() == screen.Height) return;
-    _renderTexture = std::make_shared<Engine::RenderTexture>(screen.Width, screen.Height);
+    // The cover is drawn where the game is, so it takes the shape of the game's area.
+    const Engine::Rect area = Engine::Host::Current().Screen().GameArea();
+    const int width = Base::RoundToInt(area.Width);
+    const int height = Base::RoundToInt(area.Height);
+    if (_renderTexture && _renderTexture->Width() == width && _renderTexture->Height() == height) return;
+    _renderTexture = std::make_shared<Engine::RenderTexture>(width, height);
     RefreshCameraState();
 }
 
