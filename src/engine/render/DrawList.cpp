@@ -63,10 +63,14 @@ bool IsClockwise(const ProjectedVertex& a, const ProjectedVertex& b, const Proje
 }  // namespace
 
 void DrawList::Begin(const Matrix& view, const Matrix& projection, Vector2 targetSize) {
+    Begin(view, projection, targetSize, {0, 0, targetSize.X, targetSize.Y});
+}
+
+void DrawList::Begin(const Matrix& view, const Matrix& projection, Vector2 targetSize, const Rect& bounds) {
     _view = view;
     _viewProjection = projection * view;
     _targetSize = targetSize;
-    _clips.assign(1, {0, 0, targetSize.X, targetSize.Y});
+    _clips.assign(1, bounds);
     _batches.Begin(targetSize);
     BeginObject({});
 }
@@ -89,6 +93,23 @@ void DrawList::PushClip(const Rect& rect) {
 
 void DrawList::PopClip() {
     if (_clips.size() > 1) _clips.pop_back();
+}
+
+void DrawList::PushWholeTarget() {
+    _clips.push_back({0, 0, _targetSize.X, _targetSize.Y});
+}
+
+void DrawList::PushStretchedOverTarget(const Rect& rect) {
+    PushWholeTarget();
+    Project(QuadOf(rect, {}));
+    const Rect box = ProjectedBox();
+    if (box.IsEmpty() || rect.Width <= 0 || rect.Height <= 0) return;
+    // Facing the camera, the rectangle maps to its box by a scale and a shift along each axis.
+    const Vector2 unitsPerPixel = rect.Size() / box.Size();
+    const Vector2 min = rect.Min() - box.Min() * unitsPerPixel;
+    const Vector2 scale = _targetSize * unitsPerPixel / rect.Size();
+    const Vector2 shift = min - rect.Min() * scale;
+    _localToClip = _localToClip * Matrix::Compose(WithZ(shift, 0), {}, WithZ(scale, 1));
 }
 
 void DrawList::AddTriangles(const Material& material, std::span<const Vertex> vertices,

@@ -78,15 +78,22 @@ void Graphics::DrawFrame(RenderTexture* screen) {
 
 void Graphics::DrawCamera(const Camera& camera, RenderTexture* target) {
     Enqueue(camera);
-    _list.Begin(camera.View(), camera.Projection(), camera.PixelSize());
+    // A camera on the screen draws on the whole window, its view widened from the game's area to the window's edges,
+    // and only backdrops go beyond that area.
+    const Vector2 targetSize = camera.Target() ? camera.PixelSize() : Host::Current().Screen().Size();
+    const Rect area = camera.PixelRect();
+    const Vector2 scale = area.Size() / targetSize;
+    const Vector2 shift = (area.Min() * 2 + area.Size()) / targetSize - Vector2::One;
+    const Matrix widening = Matrix::Compose(WithZ(shift, 0), {}, WithZ(scale, 1));
+    _list.Begin(camera.View(), widening * camera.Projection(), targetSize, area);
     for (const Queued& queued : _queue) {
         _list.BeginObject(queued.Source->Transform().LocalToWorld());
+        if (queued.Source->IsBackdrop()) _list.PushWholeTarget();
         LogFaults([&] { queued.Source->Draw(_list); });
     }
 
-    // A camera that wipes the screen wipes all of it, so that its colour is the backdrop beside the game's area.
-    const Vector2 targetSize = camera.Target() ? camera.PixelSize() : Host::Current().Screen().Size();
-    _device->SetTarget(target, targetSize, camera.PixelRect());
+    // A camera that wipes the screen wipes all of it.
+    _device->SetTarget(target, targetSize, {0, 0, targetSize.X, targetSize.Y});
     if (camera.ClearMode() == ClearMode::Color) {
         _device->ClearColor(camera.ClearColor());
     } else if (camera.Target() && IsFirstOnItsTarget(camera)) {

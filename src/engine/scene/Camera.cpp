@@ -99,6 +99,13 @@ Vector2 Camera::ViewSizeAt(float distance) const {
     return {height * Aspect(), height};
 }
 
+Vector2 Camera::WindowViewSizeAt(float distance) const {
+    const Vector2 view = ViewSizeAt(distance);
+    if (_target) return view;
+    const Screen& screen = Host::Current().Screen();
+    return view * Vector2{std::max(screen.Size().X, 1.0f), std::max(screen.Size().Y, 1.0f)} / PixelSize();
+}
+
 Matrix Camera::View() const {
     const Quaternion unturn = Transform().Rotation().Inverse();
     return Matrix::Compose(unturn * -Transform().Position(), unturn);

@@ -70,6 +70,8 @@ public:
 
     /// How much of the world is seen at that distance.
     Vector2 ViewSizeAt(float distance) const;
+    /// As much as the whole window shows, for a backdrop: more than that where the game keeps to a part of it.
+    Vector2 WindowViewSizeAt(float distance) const;
 
     Matrix View() const;
     Matrix Projection() const;

@@ -150,5 +150,34 @@ TEST_F(Playing, AWindowWiderThanTheGameShowsItWholeInTheMiddleAndMapsTapsThere) 
     EXPECT_THAT(Play.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Test fault")));
 }
 
+TEST_F(Playing, OnlyBackdropsAndWindowCoversReachBesideTheGame) {
+    Host::Current().Screen().Width = 200;
+    Host::Current().Screen().WidestAspect = 1;
+    Eye.SetClearColor(Green);
+    // A canvas that is the backdrop draws all of itself, here a band wider than the game's area.
+    auto& backdrop = Ui::AddCanvas(Play.AddObject("Backdrop"), "Canvas", Eye).SetDistance(20);
+    backdrop.SetBackdrop(true);
+    Ui::AddImage(backdrop, "Band", {}, Place::Center({3840, 400}, {0, -400})).SetColor(Blue);
+    // Over it, a plain cover of the middle of the game is stretched over the window, and a band like the first is not.
+    Ui::AddImage(Screen, "Band", {}, Place::Center({3840, 400}, {0, 400})).SetColor(Red);
+    Ui::AddImage(Screen, "Dimmer", {}, Place::Center({480, 480}))
+        .SetColor({0, 0, 0, 0.5f})
+        .RectTransform()
+        .SetCoversWindow(true);
+    Play.StepFrame();
+
+    const Bitmap picture = Play.Screenshot();
+    const Color dimmedGreen{0, 0.5f, 0};
+    for (const auto& [x, y, colour] : {std::tuple{10, 10, dimmedGreen},
+                                       {190, 90, dimmedGreen},
+                                       {10, 70, Color{0, 0, 0.5f}},
+                                       {190, 70, Color{0, 0, 0.5f}},
+                                       {100, 70, Color{0, 0, 0.5f}},
+                                       {10, 30, dimmedGreen},
+                                       {100, 30, Color{0.5f, 0, 0}}}) {
+        EXPECT_THAT(picture.At(x, y), Shows(colour)) << x << ", " << y;
+    }
+}
+
 }  // namespace
 }  // namespace Testing
