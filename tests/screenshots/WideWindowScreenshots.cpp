@@ -78,6 +78,16 @@ TEST_P(IslandWindowScreenshots, Map) {
     Shoot("map");
 }
 
+// The backdrop and the frames of every theme go on beside the game.
+TEST_P(IslandWindowScreenshots, Themes) {
+    StartOnIsland(27, {1, 2, 3, 1, 2});
+    for (int theme = 1; theme <= 7; ++theme) {
+        Carousel().SetCurrentIndex((theme - 1) * 4 + 1);
+        StepSeconds(2.2);
+        Shoot("island-theme-" + std::to_string(theme));
+    }
+}
+
 TEST_P(TutorialWindowScreenshots, Tutorial) {
     StartAsNewcomer();
     Testing::TutorialWalker walker(*this);

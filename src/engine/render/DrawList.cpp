@@ -181,6 +181,30 @@ void DrawList::AddTiled(const Material& material, const Rect& rect, Vector2 tile
     }
 }
 
+void DrawList::AddMirrored(const Material& material, const Rect& rect) {
+    const Vector2 picture = material.Picture.Size;
+    if (picture.X <= 0 || picture.Y <= 0 || rect.Height == 0) return AddRect(material, rect);
+    const float width = std::abs(rect.Height) * picture.X / picture.Y;
+    const float middle = rect.X + rect.Width / 2;
+    // Copies stand at whole widths from the middle one, as many to each side as reach the rectangle's ends.
+    const int reach = std::min(static_cast<int>(std::ceil((std::abs(rect.Width) / width - 1) / 2)), MaxTilesAlongSide);
+    const float left = std::min(rect.X, rect.Max().X);
+    const float right = std::max(rect.X, rect.Max().X);
+    for (int copy = -reach; copy <= reach; ++copy) {
+        const float start = middle + (static_cast<float>(copy) - 0.5f) * width;
+        const float from = std::max(start, left);
+        const float to = std::min(start + width, right);
+        if (to <= from) continue;
+        float partFrom = (from - start) / width;
+        float partTo = (to - start) / width;
+        if (copy % 2 != 0) {
+            partFrom = 1 - partFrom;
+            partTo = 1 - partTo;
+        }
+        AddRect(material, {from, rect.Y, to - from, rect.Height}, {partFrom, 0, partTo - partFrom, 1});
+    }
+}
+
 std::span<const std::uint16_t> DrawList::FacingCorners(std::span<const std::uint16_t> corners) {
     _facingCorners.clear();
     for (std::size_t i = 0; i + 3 <= corners.size(); i += 3) {

@@ -50,6 +50,9 @@ public:
     void AddSliced(const Material& material, const Rect& rect, float borderScale = 1);
     /// Repeats the picture from the rectangle's bottom left.
     void AddTiled(const Material& material, const Rect& rect, Vector2 tileSize);
+    /// Repeats the picture sideways from the middle, as high as the rectangle, with every other copy flipped, so that
+    /// neighbours meet without a seam.
+    void AddMirrored(const Material& material, const Rect& rect);
 
     BatchList& Batches() { return _batches; }
 

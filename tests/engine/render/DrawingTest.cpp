@@ -128,6 +128,25 @@ TEST_F(Drawing, SpritesArePivotedSlicedAndTiled) {
     EXPECT_THAT(PixelAt(0, 3.75f), Shows(Color::Black));
 }
 
+TEST_F(Drawing, AMirroredSpriteGoesOnSidewaysAtItsHeightWithEveryOtherCopyFlipped) {
+    const Sprite redThenBlue = PaintSprite(100, 100, [](int x, int) { return x < 50 ? Red : Blue; });
+    Add<SpriteRenderer>({}, redThenBlue).SetFit(SpriteFit::Mirrored).SetSize({5, 2});
+    // Copies two wide: the middle one upright, from -1 to 1, and those beside it flipped, cut off at 2.5 each way.
+    for (const auto& [x, colour] : {std::pair{-0.5f, Red},
+                                    {0.5f, Blue},
+                                    {1.2f, Blue},
+                                    {1.8f, Blue},
+                                    {2.2f, Red},
+                                    {-1.2f, Red},
+                                    {-1.8f, Red},
+                                    {-2.2f, Blue},
+                                    {2.7f, Color::Black},
+                                    {-2.7f, Color::Black}}) {
+        EXPECT_THAT(PixelAt(x, 0), Shows(colour)) << x;
+    }
+    EXPECT_THAT(PixelAt(0.5f, 1.2f), Shows(Color::Black));
+}
+
 TEST_F(Drawing, ClipsNestAndDoNotOutlastAFailingRenderer) {
     Add<Sketch>({1, 0, 0}, [](DrawList& list) {
         list.PushClip({-1, 0, 4, 4});
