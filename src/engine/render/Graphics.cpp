@@ -78,9 +78,9 @@ void Graphics::DrawFrame(RenderTexture* screen) {
 
 void Graphics::DrawCamera(const Camera& camera, RenderTexture* target) {
     Enqueue(camera);
-    // A camera on the screen draws on the whole window, its view widened from the game's area to the window's edges,
-    // and only backdrops go beyond that area.
-    const Vector2 targetSize = camera.Target() ? camera.PixelSize() : Host::Current().Screen().Size();
+    // A camera draws on the whole window or texture, its view widened from the game's area to the edges, and only
+    // backdrops go beyond that area.
+    const Vector2 targetSize = camera.TargetSize();
     const Rect area = camera.PixelRect();
     const Vector2 scale = area.Size() / targetSize;
     const Vector2 shift = (area.Min() * 2 + area.Size()) / targetSize - Vector2::One;

@@ -78,15 +78,21 @@ Camera& Camera::SetClearColor(Color color) {
     return *this;
 }
 
-Camera& Camera::SetTarget(std::shared_ptr<RenderTexture> target, Vector2 pixelSize) {
+Camera& Camera::SetTarget(std::shared_ptr<RenderTexture> target, Vector2 size, const Rect& area) {
     _target = std::move(target);
-    _targetSize = pixelSize;
+    _targetSize = size;
+    _targetArea = area;
     return *this;
 }
 
 Rect Camera::PixelRect() const {
-    const Rect rect = _target ? Rect{0, 0, _targetSize.X, _targetSize.Y} : Host::Current().Screen().GameArea();
+    const Rect rect = _target ? _targetArea : Host::Current().Screen().GameArea();
     return {rect.X, rect.Y, std::max(rect.Width, 1.0f), std::max(rect.Height, 1.0f)};
+}
+
+Vector2 Camera::TargetSize() const {
+    const Vector2 size = _target ? _targetSize : Host::Current().Screen().Size();
+    return {std::max(size.X, 1.0f), std::max(size.Y, 1.0f)};
 }
 
 float Camera::Aspect() const {
@@ -100,10 +106,7 @@ Vector2 Camera::ViewSizeAt(float distance) const {
 }
 
 Vector2 Camera::WindowViewSizeAt(float distance) const {
-    const Vector2 view = ViewSizeAt(distance);
-    if (_target) return view;
-    const Screen& screen = Host::Current().Screen();
-    return view * Vector2{std::max(screen.Size().X, 1.0f), std::max(screen.Size().Y, 1.0f)} / PixelSize();
+    return ViewSizeAt(distance) * TargetSize() / PixelSize();
 }
 
 Matrix Camera::View() const {

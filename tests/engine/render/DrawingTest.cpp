@@ -190,6 +190,35 @@ TEST_F(Drawing, ACameraDrawsIntoATextureThatTheSameFrameShowsUpright) {
     EXPECT_EQ(passes, 1);
 }
 
+TEST_F(Drawing, ACameraCanKeepToAPartOfItsTextureWithOnlyBackdropsBeyond) {
+    const Layer booth = LayerNamed("Booth");
+    const auto texture = std::make_shared<RenderTexture>(128, 64);
+    Eye.SetLayers(Layer::Default);
+    Camera& photographer = AddCamera().SetLayers(booth).SetClearColor(Green);
+    photographer.SetTarget(texture, {128, 64}, {32, 0, 64, 64});
+    // Ten units high across 64 pixels, so the bands lie about 13 pixels from the top and from the bottom.
+    auto& band = AddSquare(Red, {0, 3, 0}).SetSize({30, 2});
+    auto& backdrop = AddSquare(Blue, {0, -3, 0}).SetSize({30, 2});
+    backdrop.SetBackdrop(true);
+    band.Object().SetLayer(booth);
+    backdrop.Object().SetLayer(booth);
+    EXPECT_EQ(photographer.PixelSize(), (Vector2{64, 64}));
+    EXPECT_NEAR(photographer.WindowViewSizeAt(5).X, 20, 0.01);
+
+    Play.Screenshot();  // Draws a frame.
+    const Bitmap picture = texture->ReadPixels();
+    for (const auto& [x, y, colour] : {std::tuple{64, 13, Red},
+                                       {40, 13, Red},
+                                       {20, 13, Green},
+                                       {110, 13, Green},
+                                       {64, 51, Blue},
+                                       {4, 51, Blue},
+                                       {124, 51, Blue},
+                                       {4, 32, Green}}) {
+        EXPECT_THAT(picture.At(x, y), Shows(colour)) << x << ", " << y;
+    }
+}
+
 TEST_F(Drawing, FiveHundredSpritesOfOneAtlasTakeOneDrawCall) {
     for (int i = 0; i < 500; ++i) {
         Sprite part = RedOverBlue;
