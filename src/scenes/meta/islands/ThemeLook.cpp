@@ -129,8 +129,7 @@ MainScreenThemeApplier& AddThemeApplier(const MainMenuStage& stage, RectTransfor
     auto& cover = stage.MainCamera.Object().AddChild("Dressing").AddComponent<ScreenCover>(stage.MainCamera);
     SpriteRenderer& background = AddThemeSprite(cover.Middle, "Background", MainMenuOrder::Backdrop);
     background.SetFit(SpriteFit::Tiled);
-    // Below the background's fading copy.
-    SpriteRenderer& sides = AddThemeSprite(background.Transform(), "Sides", MainMenuOrder::Backdrop - 2);
+    SpriteRenderer& sides = AddThemeSprite(background.Transform(), "Sides", MainMenuOrder::BesideBackdrop);
     cover.WidenBeside(sides);
     SpriteRenderer& top = AddThemeSprite(cover.Top, "TopFrame", MainMenuOrder::Frames);
     SpriteRenderer& bottom = AddThemeSprite(cover.Bottom, "BottomFrame", MainMenuOrder::Frames);
