@@ -62,6 +62,14 @@ TEST_P(MenuWindowScreenshots, MainScreenAndPopup) {
     Shoot("menu-settings");
 }
 
+TEST_P(MenuWindowScreenshots, CollectPopup) {
+    StartMenu([](LocalServer::Player& player) {
+        player.Rewards = {{LocalServer::Occasion::Revenge, {{LocalServer::Item::Coin, 15'000}}}};
+    });
+    StepSeconds(2);
+    Shoot("menu-collect");
+}
+
 TEST_P(MenuWindowScreenshots, LoadingCover) {
     StartMenu();
     Resolve<LoadingData>().BeginLoading(this);

@@ -71,6 +71,12 @@ public:
         _coversWindow = covers;
         return *this;
     }
+    /// Whether its own widgets, such as a glow larger than the game, draw beyond the game's area as they are.
+    bool ReachesBeyond() const { return _reachesBeyond; }
+    RectTransform& SetReachesBeyond(bool reaches) {
+        _reachesBeyond = reaches;
+        return *this;
+    }
 
     /// Lays out this object, all below it and the groups that place it, at once and even while they are inactive.
     void RebuildLayout();
@@ -115,6 +121,7 @@ private:
     std::vector<Widget*> _widgets;
     bool _hasSurface = false;
     bool _coversWindow = false;
+    bool _reachesBeyond = false;
 };
 
 }  // namespace Engine

@@ -158,8 +158,10 @@ TEST_F(Playing, OnlyBackdropsAndWindowCoversReachBesideTheGame) {
     auto& backdrop = Ui::AddCanvas(Play.AddObject("Backdrop"), "Canvas", Eye).SetDistance(20);
     backdrop.SetBackdrop(true);
     Ui::AddImage(backdrop, "Band", {}, Place::Center({3840, 400}, {0, -400})).SetColor(Blue);
-    // Over it, a plain cover of the middle of the game is stretched over the window, and a band like the first is not.
+    // Over it, a plain cover of the middle of the game is stretched over the window, and a band like the first is not,
+    // but a band that reaches beyond the game is drawn as it is.
     Ui::AddImage(Screen, "Band", {}, Place::Center({3840, 400}, {0, 400})).SetColor(Red);
+    Ui::AddImage(Screen, "Glow", {}, Place::Center({3840, 100})).SetColor(Red).RectTransform().SetReachesBeyond(true);
     Ui::AddImage(Screen, "Dimmer", {}, Place::Center({480, 480}))
         .SetColor({0, 0, 0, 0.5f})
         .RectTransform()
@@ -174,7 +176,9 @@ TEST_F(Playing, OnlyBackdropsAndWindowCoversReachBesideTheGame) {
                                        {190, 70, Color{0, 0, 0.5f}},
                                        {100, 70, Color{0, 0, 0.5f}},
                                        {10, 30, dimmedGreen},
-                                       {100, 30, Color{0.5f, 0, 0}}}) {
+                                       {100, 30, Color{0.5f, 0, 0}},
+                                       {10, 50, Color{0.5f, 0, 0}},
+                                       {190, 50, Color{0.5f, 0, 0}}}) {
         EXPECT_THAT(picture.At(x, y), Shows(colour)) << x << ", " << y;
     }
 }
