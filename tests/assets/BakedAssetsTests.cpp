@@ -133,7 +133,7 @@ TEST_F(BakedAssets, EveryThemeNamesSpritesThatExist) {
 
         auto keys = theme.at("animations").get<std::vector<std::string>>();
         EXPECT_EQ(keys.size(), animationCounts[index]);
-        for (const char* part : {"backdrop", "top", "bottom"}) {
+        for (const char* part : {"backdrop", "backdropSides", "top", "bottom"}) {
             keys.push_back(theme.at(part));
         }
         for (const std::string& key : keys) {

@@ -15,13 +15,17 @@ struct TableScreenshots : testing::Test, Testing::TableFixture {
         SaveScreenshot("table-" + name);
     }
 
-    /// As it stands, then on a tall screen and on a wide one, each after a second to settle.
+    /// As it stands, then on a tall screen, a wide one and two windows wider still, each after a second to settle.
     void ShootOnEveryScreen(const std::string& name) {
         const struct {
             int Width;
             int Height;
             const char* Shape;
-        } screens[] = {{540, 960, ""}, {540, 1260, "-9x21"}, {720, 960, "-3x4"}};
+        } screens[] = {{540, 960, ""},
+                       {540, 1260, "-9x21"},
+                       {720, 960, "-3x4"},
+                       {1280, 720, "-1280x720"},
+                       {2560, 1080, "-2560x1080"}};
         for (const auto& [width, height, shape] : screens) {
             const bool resized = Host().Screen().Width != width || Host().Screen().Height != height;
             Host().Screen().Width = width;

@@ -63,10 +63,14 @@ bool IsClockwise(const ProjectedVertex& a, const ProjectedVertex& b, const Proje
 }  // namespace
 
 void DrawList::Begin(const Matrix& view, const Matrix& projection, Vector2 targetSize) {
+    Begin(view, projection, targetSize, {0, 0, targetSize.X, targetSize.Y});
+}
+
+void DrawList::Begin(const Matrix& view, const Matrix& projection, Vector2 targetSize, const Rect& bounds) {
     _view = view;
     _viewProjection = projection * view;
     _targetSize = targetSize;
-    _clips.assign(1, {0, 0, targetSize.X, targetSize.Y});
+    _clips.assign(1, bounds);
     _batches.Begin(targetSize);
     BeginObject({});
 }
@@ -89,6 +93,23 @@ void DrawList::PushClip(const Rect& rect) {
 
 void DrawList::PopClip() {
     if (_clips.size() > 1) _clips.pop_back();
+}
+
+void DrawList::PushWholeTarget() {
+    _clips.push_back({0, 0, _targetSize.X, _targetSize.Y});
+}
+
+void DrawList::PushStretchedOverTarget(const Rect& rect) {
+    PushWholeTarget();
+    Project(QuadOf(rect, {}));
+    const Rect box = ProjectedBox();
+    if (box.IsEmpty() || rect.Width <= 0 || rect.Height <= 0) return;
+    // Facing the camera, the rectangle maps to its box by a scale and a shift along each axis.
+    const Vector2 unitsPerPixel = rect.Size() / box.Size();
+    const Vector2 min = rect.Min() - box.Min() * unitsPerPixel;
+    const Vector2 scale = _targetSize * unitsPerPixel / rect.Size();
+    const Vector2 shift = min - rect.Min() * scale;
+    _localToClip = _localToClip * Matrix::Compose(WithZ(shift, 0), {}, WithZ(scale, 1));
 }
 
 void DrawList::AddTriangles(const Material& material, std::span<const Vertex> vertices,
@@ -157,6 +178,30 @@ void DrawList::AddTiled(const Material& material, const Rect& rect, Vector2 tile
             const Vector2 min = rect.Min() + place * tileSize;
             AddRect(material, Rect::Between(min, rect.Min() + (place + part.Size()) * tileSize), part);
         }
+    }
+}
+
+void DrawList::AddMirrored(const Material& material, const Rect& rect) {
+    const Vector2 picture = material.Picture.Size;
+    if (picture.X <= 0 || picture.Y <= 0 || rect.Height == 0) return AddRect(material, rect);
+    const float width = std::abs(rect.Height) * picture.X / picture.Y;
+    const float middle = rect.X + rect.Width / 2;
+    // Copies stand at whole widths from the middle one, as many to each side as reach the rectangle's ends.
+    const int reach = std::min(static_cast<int>(std::ceil((std::abs(rect.Width) / width - 1) / 2)), MaxTilesAlongSide);
+    const float left = std::min(rect.X, rect.Max().X);
+    const float right = std::max(rect.X, rect.Max().X);
+    for (int copy = -reach; copy <= reach; ++copy) {
+        const float start = middle + (static_cast<float>(copy) - 0.5f) * width;
+        const float from = std::max(start, left);
+        const float to = std::min(start + width, right);
+        if (to <= from) continue;
+        float partFrom = (from - start) / width;
+        float partTo = (to - start) / width;
+        if (copy % 2 != 0) {
+            partFrom = 1 - partFrom;
+            partTo = 1 - partTo;
+        }
+        AddRect(material, {from, rect.Y, to - from, rect.Height}, {partFrom, 0, partTo - partFrom, 1});
     }
 }
 

@@ -17,8 +17,9 @@ class DistanceTexture;
 /// A quad is four vertices: bottom left, top left, top right, bottom right.
 class DrawList {
 public:
-    /// Starts afresh for a target of this many pixels.
+    /// Starts afresh for a target of this many pixels, within `bounds` of it unless something reaches beyond them.
     void Begin(const Matrix& view, const Matrix& projection, Vector2 targetSize);
+    void Begin(const Matrix& view, const Matrix& projection, Vector2 targetSize, const Rect& bounds);
 
     /// Moves to an object's space, and undoes whatever the object before left set.
     void BeginObject(const Matrix& localToWorld);
@@ -33,6 +34,10 @@ public:
     /// Confines what follows to the screen box around the rectangle, within the clips pushed before.
     void PushClip(const Rect& rect);
     void PopClip();
+    /// Lets what follows draw on the whole target, beyond the bounds, until the clip is popped.
+    void PushWholeTarget();
+    /// As `PushWholeTarget`, and what follows stretches the rectangle, which faces the camera, over the whole target.
+    void PushStretchedOverTarget(const Rect& rect);
 
     void AddTriangles(const Material& material, std::span<const Vertex> vertices,
                       std::span<const std::uint16_t> corners);
@@ -45,6 +50,9 @@ public:
     void AddSliced(const Material& material, const Rect& rect, float borderScale = 1);
     /// Repeats the picture from the rectangle's bottom left.
     void AddTiled(const Material& material, const Rect& rect, Vector2 tileSize);
+    /// Repeats the picture sideways from the middle, as high as the rectangle, with every other copy flipped, so that
+    /// neighbours meet without a seam.
+    void AddMirrored(const Material& material, const Rect& rect);
 
     BatchList& Batches() { return _batches; }
 

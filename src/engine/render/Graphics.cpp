@@ -62,7 +62,7 @@ void Graphics::DrawFrame(RenderTexture* screen) {
     _drawCalls = 0;
     const Vector2 size = Host::Current().Screen().Size();
     if (std::ranges::none_of(Camera::All(), WipesScreen)) {
-        _device->SetTarget(screen, size);
+        _device->SetTarget(screen, size, {0, 0, size.X, size.Y});
         _device->ClearColor(Color::Black);
     }
 
@@ -78,13 +78,22 @@ void Graphics::DrawFrame(RenderTexture* screen) {
 
 void Graphics::DrawCamera(const Camera& camera, RenderTexture* target) {
     Enqueue(camera);
-    _list.Begin(camera.View(), camera.Projection(), camera.PixelSize());
+    // A camera draws on the whole window or texture, its view widened from the game's area to the edges, and only
+    // backdrops go beyond that area.
+    const Vector2 targetSize = camera.TargetSize();
+    const Rect area = camera.PixelRect();
+    const Vector2 scale = area.Size() / targetSize;
+    const Vector2 shift = (area.Min() * 2 + area.Size()) / targetSize - Vector2::One;
+    const Matrix widening = Matrix::Compose(WithZ(shift, 0), {}, WithZ(scale, 1));
+    _list.Begin(camera.View(), widening * camera.Projection(), targetSize, area);
     for (const Queued& queued : _queue) {
         _list.BeginObject(queued.Source->Transform().LocalToWorld());
+        if (queued.Source->IsBackdrop()) _list.PushWholeTarget();
         LogFaults([&] { queued.Source->Draw(_list); });
     }
 
-    _device->SetTarget(target, camera.PixelSize());
+    // A camera that wipes the screen wipes all of it.
+    _device->SetTarget(target, targetSize, {0, 0, targetSize.X, targetSize.Y});
     if (camera.ClearMode() == ClearMode::Color) {
         _device->ClearColor(camera.ClearColor());
     } else if (camera.Target() && IsFirstOnItsTarget(camera)) {
@@ -112,7 +121,7 @@ void Graphics::Enqueue(const Camera& camera) {
 void Graphics::DrawOverlay(RenderTexture* screen, Vector2 size) {
     _list.Begin({}, Matrix::Compose({-1, -1, 0}, {}, {2 / size.X, 2 / size.Y, 1}), size);
     LogFaults([&] { OnOverlay.Raise(_list); });
-    _device->SetTarget(screen, size);
+    _device->SetTarget(screen, size, {0, 0, size.X, size.Y});
     _drawCalls += _device->Draw(_list.Batches());
 }
 

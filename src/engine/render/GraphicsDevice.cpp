@@ -34,6 +34,16 @@ void BindTo(int unit, Texture* texture) {
     texture->Bind();
 }
 
+// Hands the rectangle to a function of OpenGL in whole pixels. A texture is drawn into upside down, so that it reads
+// the right way up.
+void InTarget(const Rect& pixels, float targetHeight, bool upsideDown, void (*apply)(GLint, GLint, GLsizei, GLsizei)) {
+    const GLint left = Base::RoundToInt(pixels.X);
+    const GLint bottom = Base::RoundToInt(pixels.Y);
+    const GLint top = Base::RoundToInt(pixels.Max().Y);
+    apply(left, upsideDown ? Base::RoundToInt(targetHeight) - top : bottom, Base::RoundToInt(pixels.Max().X) - left,
+          top - bottom);
+}
+
 }  // namespace
 
 GraphicsDevice::GraphicsDevice() {
@@ -55,7 +65,7 @@ GraphicsDevice::~GraphicsDevice() {
     GpuName::ForgetAll();
 }
 
-void GraphicsDevice::SetTarget(RenderTexture* texture, Vector2 size) {
+void GraphicsDevice::SetTarget(RenderTexture* texture, Vector2 targetSize, const Rect& viewport) {
     if (texture) {
         texture->BindAsTarget();
     } else {
@@ -64,9 +74,10 @@ void GraphicsDevice::SetTarget(RenderTexture* texture, Vector2 size) {
     // A texture left bound while it is drawn into would count as being read and written at once.
     glActiveTexture(GL_TEXTURE0 + Shaders::PictureUnit);
     glBindTexture(GL_TEXTURE_2D, 0);
-    glViewport(0, 0, Base::RoundToInt(size.X), Base::RoundToInt(size.Y));
-    _targetSize = size;
+    _viewport = viewport;
+    _targetHeight = targetSize.Y;
     _upsideDown = texture != nullptr;
+    InTarget(viewport, _targetHeight, _upsideDown, glViewport);
 }
 
 void GraphicsDevice::ClearColor(Color colour) {
@@ -109,7 +120,7 @@ void GraphicsDevice::Upload(const BatchList& batches) {
     }
     for (const Batch& batch : batches.Blended())
         _corners.insert(_corners.end(), batch.Corners.begin(), batch.Corners.end());
-    ChooseMipmaps(batches, _targetSize, _levels);
+    ChooseMipmaps(batches, _viewport.Size(), _levels);
 
     glBindBuffer(GL_ARRAY_BUFFER, _levelBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::span(_levels).size_bytes(), _levels.data(), GL_STREAM_DRAW);
@@ -129,14 +140,11 @@ void GraphicsDevice::Draw(const Batch& batch, std::size_t firstCorner) {
 }
 
 void GraphicsDevice::Clip(const Rect& pixels) const {
-    const bool clips = pixels.Size() != _targetSize;
+    // A clip as large as the viewport needs no scissor.
+    const bool clips = pixels.Size() != _viewport.Size();
     Switch(GL_SCISSOR_TEST, clips);
-    if (!clips) return;
-    const GLint left = Base::RoundToInt(pixels.X);
-    const GLint bottom = Base::RoundToInt(pixels.Y);
-    const GLint top = Base::RoundToInt(pixels.Max().Y);
-    glScissor(left, _upsideDown ? Base::RoundToInt(_targetSize.Y) - top : bottom,
-              Base::RoundToInt(pixels.Max().X) - left, top - bottom);
+    const Rect inViewport{_viewport.X + pixels.X, _viewport.Y + pixels.Y, pixels.Width, pixels.Height};
+    if (clips) InTarget(inViewport, _targetHeight, _upsideDown, glScissor);
 }
 
 }  // namespace Engine

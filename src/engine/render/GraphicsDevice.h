@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/maths/Color.h"
+#include "engine/maths/Rect.h"
 #include "engine/render/BatchList.h"
 #include "engine/render/Shaders.h"
 
@@ -19,8 +20,10 @@ public:
     GraphicsDevice& operator=(const GraphicsDevice&) = delete;
     ~GraphicsDevice();
 
-    /// Directs what follows to the texture or, without one, to the window.
-    void SetTarget(RenderTexture* texture, Vector2 size);
+    /// Directs what follows to the texture or, without one, to the window of that size, into the viewport: pixels from
+    /// the bottom left of what is seen.
+    void SetTarget(RenderTexture* texture, Vector2 targetSize, const Rect& viewport);
+    /// Both wipe the whole target, whatever the viewport.
     void ClearColor(Color colour);
     void ClearDepth();
     /// Nothing drawn by an earlier call hides these batches. Returns the number of draw calls.
@@ -36,7 +39,8 @@ private:
     unsigned _levelBuffer = 0;
     std::vector<std::uint32_t> _corners;
     std::vector<float> _levels;
-    Vector2 _targetSize;
+    Rect _viewport;
+    float _targetHeight = 0;
     bool _upsideDown = false;
     bool _hasDepth = false;
 };

@@ -22,6 +22,14 @@ public:
     int SortingOrder() const { return _sortingOrder; }
     Renderer& SetSortingOrder(int order);
 
+    /// A backdrop is drawn on the whole window, where the game keeps to a part of it, so that the window beside that
+    /// part shows the scene going on; everything else stays within the game's area.
+    bool IsBackdrop() const { return _isBackdrop; }
+    Renderer& SetBackdrop(bool isBackdrop) {
+        _isBackdrop = isBackdrop;
+        return *this;
+    }
+
     /// The box around what it draws, in its object's space.
     virtual Bounds LocalBounds() const { return {}; }
     Bounds WorldBounds() const;
@@ -40,6 +48,7 @@ private:
 
     std::list<Renderer*>::iterator _entry;
     int _sortingOrder;
+    bool _isBackdrop = false;
 };
 
 }  // namespace Engine

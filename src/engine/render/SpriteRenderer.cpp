@@ -44,6 +44,7 @@ void SpriteRenderer::Draw(DrawList& list) {
         case SpriteFit::Stretched: return list.AddRect(material, area);
         case SpriteFit::Sliced: return list.AddSliced(material, area, 1 / CanvasUnitsPerWorldUnit);
         case SpriteFit::Tiled: return list.AddTiled(material, area, material.Picture.Size / CanvasUnitsPerWorldUnit);
+        case SpriteFit::Mirrored: return list.AddMirrored(material, area);
     }
 }
 

@@ -7,8 +7,9 @@
 
 namespace Engine {
 
-/// How a sprite covers a size that is not its own.
-enum class SpriteFit { Stretched, Sliced, Tiled };
+/// How a sprite covers a size that is not its own. `Mirrored` keeps the sprite's height and repeats it sideways, every
+/// other copy flipped, for a backdrop that has to go on beyond its picture.
+enum class SpriteFit { Stretched, Sliced, Tiled, Mirrored };
 
 /// Draws a sprite in its object's x-y plane, with the sprite's pivot at the origin. Without a sprite it draws nothing.
 class SpriteRenderer : public SurfaceRenderer {
@@ -25,6 +26,7 @@ public:
     /// In world units; the sprite's natural size until one is set.
     Vector2 Size() const { return SizeFor(Sprite()); }
     SpriteRenderer& SetSize(Vector2 size);
+    SpriteFit Fit() const { return _fit; }
     SpriteRenderer& SetFit(SpriteFit fit);
 
     Bounds LocalBounds() const override;

@@ -78,13 +78,19 @@ Camera& Camera::SetClearColor(Color color) {
     return *this;
 }
 
-Camera& Camera::SetTarget(std::shared_ptr<RenderTexture> target, Vector2 pixelSize) {
+Camera& Camera::SetTarget(std::shared_ptr<RenderTexture> target, Vector2 size, const Rect& area) {
     _target = std::move(target);
-    _targetSize = pixelSize;
+    _targetSize = size;
+    _targetArea = area;
     return *this;
 }
 
-Vector2 Camera::PixelSize() const {
+Rect Camera::PixelRect() const {
+    const Rect rect = _target ? _targetArea : Host::Current().Screen().GameArea();
+    return {rect.X, rect.Y, std::max(rect.Width, 1.0f), std::max(rect.Height, 1.0f)};
+}
+
+Vector2 Camera::TargetSize() const {
     const Vector2 size = _target ? _targetSize : Host::Current().Screen().Size();
     return {std::max(size.X, 1.0f), std::max(size.Y, 1.0f)};
 }
@@ -97,6 +103,10 @@ float Camera::Aspect() const {
 Vector2 Camera::ViewSizeAt(float distance) const {
     const float height = 2 * distance * std::tan(ToRadians(_fieldOfView) / 2);
     return {height * Aspect(), height};
+}
+
+Vector2 Camera::WindowViewSizeAt(float distance) const {
+    return ViewSizeAt(distance) * TargetSize() / PixelSize();
 }
 
 Matrix Camera::View() const {
@@ -112,6 +122,16 @@ Vector3 Camera::WorldToViewport(Vector3 point) const {
     const Vector3 seen = View().TransformPoint(point);
     const Vector2 fromCenter = seen.Z == 0 ? Vector2::Zero : seen.Xy() / ViewSizeAt(seen.Z);
     return WithZ(fromCenter + Vector2::One / 2, seen.Z);
+}
+
+Vector2 Camera::ScreenToViewport(Vector2 point) const {
+    const Rect rect = PixelRect();
+    return (point - rect.Min()) / rect.Size();
+}
+
+Vector2 Camera::ViewportToScreen(Vector2 point) const {
+    const Rect rect = PixelRect();
+    return rect.Min() + point * rect.Size();
 }
 
 Vector3 Camera::WorldToScreen(Vector3 point) const {

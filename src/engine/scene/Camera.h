@@ -16,8 +16,9 @@ enum class ClearMode { Color, DepthOnly };
 
 /// A perspective view along its object's z axis.
 ///
-/// Viewport points run from (0, 0) at the bottom left to (1, 1), screen points likewise in pixels. The z of either is
-/// the distance in front of the camera.
+/// Viewport points run from (0, 0) at the bottom left to (1, 1) of what it draws on. Screen points are pixels of its
+/// target from the bottom left, so on the screen the viewport is only the game's area of it. The z of either is the
+/// distance in front of the camera.
 class Camera : public Component {
 public:
     Camera();
@@ -57,16 +58,26 @@ public:
 
     template <class Texture>
     Camera& SetTarget(const std::shared_ptr<Texture>& target) {
-        return SetTarget(target, {static_cast<float>(target->Width()), static_cast<float>(target->Height())});
+        const Vector2 size{static_cast<float>(target->Width()), static_cast<float>(target->Height())};
+        return SetTarget(target, size, {0, 0, size.X, size.Y});
     }
-    Camera& SetTarget(std::shared_ptr<RenderTexture> target, Vector2 pixelSize);
-    Camera& TargetScreen() { return SetTarget(nullptr, {}); }
+    /// Keeps to `area` of a texture of `size` pixels as a camera on the screen keeps to the game's area: only
+    /// backdrops and what covers the window go beyond it.
+    Camera& SetTarget(std::shared_ptr<RenderTexture> target, Vector2 size, const Rect& area);
+    Camera& TargetScreen() { return SetTarget(nullptr, {}, {}); }
 
-    Vector2 PixelSize() const;
+    /// Where it draws, in pixels of its target: the game's area of the screen, or that of its texture.
+    Rect PixelRect() const;
+    /// The size of the whole texture, or of the window.
+    Vector2 TargetSize() const;
+    Vector2 PixelSize() const { return PixelRect().Size(); }
     float Aspect() const;
 
     /// How much of the world is seen at that distance.
     Vector2 ViewSizeAt(float distance) const;
+    /// As much as the whole window or texture shows, for a backdrop: more than that where the game keeps to a part of
+    /// it.
+    Vector2 WindowViewSizeAt(float distance) const;
 
     Matrix View() const;
     Matrix Projection() const;
@@ -75,8 +86,8 @@ public:
     Vector3 WorldToScreen(Vector3 point) const;
     Vector3 ViewportToWorld(Vector3 point) const;
     Vector3 ScreenToWorld(Vector3 point) const;
-    Vector2 ScreenToViewport(Vector2 point) const { return point / PixelSize(); }
-    Vector2 ViewportToScreen(Vector2 point) const { return point * PixelSize(); }
+    Vector2 ScreenToViewport(Vector2 point) const;
+    Vector2 ViewportToScreen(Vector2 point) const;
 
     /// Rays start on the near plane.
     Ray ViewportRay(Vector2 point) const;
@@ -93,6 +104,7 @@ private:
     Color _clearColor = Color::Black;
     std::shared_ptr<RenderTexture> _target;
     Vector2 _targetSize;
+    Rect _targetArea;
 };
 
 }  // namespace Engine

@@ -64,6 +64,20 @@ public:
     /// Null if the parent object has no rectangle.
     RectTransform* ParentRect() const;
 
+    /// Whether what its own widgets show, a plain cover such as a dimmer, is stretched from its rectangle over the
+    /// whole window where the game keeps to a part of it. Its children keep to the game's area.
+    bool CoversWindow() const { return _coversWindow; }
+    RectTransform& SetCoversWindow(bool covers) {
+        _coversWindow = covers;
+        return *this;
+    }
+    /// Whether its own widgets, such as a glow larger than the game, draw beyond the game's area as they are.
+    bool ReachesBeyond() const { return _reachesBeyond; }
+    RectTransform& SetReachesBeyond(bool reaches) {
+        _reachesBeyond = reaches;
+        return *this;
+    }
+
     /// Lays out this object, all below it and the groups that place it, at once and even while they are inactive.
     void RebuildLayout();
 
@@ -106,6 +120,8 @@ private:
     LayoutState _vertical;
     std::vector<Widget*> _widgets;
     bool _hasSurface = false;
+    bool _coversWindow = false;
+    bool _reachesBeyond = false;
 };
 
 }  // namespace Engine

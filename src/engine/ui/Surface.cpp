@@ -39,8 +39,19 @@ void Surface::DrawObject(DrawList& list, const GameObject& object, Look look, Ve
 
         const Matrix& toWorld = object.Transform().LocalToWorld();
         list.SetTransform(Shifted(toWorld, shift));
+        if (rect->_coversWindow) {
+            list.PushStretchedOverTarget(rect->LocalRect());
+        } else if (rect->_reachesBeyond) {
+            list.PushWholeTarget();
+        }
         for (Widget* widget : rect->_widgets) {
             if (widget->IsEnabled()) widget->Draw(list, look);
+        }
+        if (rect->_coversWindow) {
+            list.PopClip();
+            list.SetTransform(Shifted(toWorld, shift));
+        } else if (rect->_reachesBeyond) {
+            list.PopClip();
         }
         shift -= toWorld.Column(1) * look.Sink;
         if (look.Clips) list.PushClip(rect->LocalRect());

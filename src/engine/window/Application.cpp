@@ -108,6 +108,14 @@ void Application::ShowIcon() {
 
 void Application::DispatchInput() {
     Input::BeginFrame();
+    // Nothing is drawn beside the game's area, so a press there reaches nobody, and nor does its release.
+    if (Input::PointerDown()) {
+        const Screen& screen = _host.Screen();
+        const Vector2 point = Input::PointerPosition();
+        _pressedBeside = Rect::Between({}, screen.Size()).Contains(point) && !screen.GameArea().Contains(point);
+    }
+    if (_pressedBeside && (Input::PointerHeld() || Input::PointerUp())) Input::WithholdPresses();
+
     // Asked first: the click that closes such a screen is still its own.
     const bool isGameCovered = SystemScreen::Topmost() != nullptr;
     if (_gui.Update()) {

@@ -72,6 +72,7 @@ private:
     World _world;
     Base::Owner _ties;
     bool _drawing = false;
+    bool _pressedBeside = false;
 };
 
 }  // namespace Engine

@@ -34,13 +34,18 @@ bool IsShowing(const GuiPanel* panel) {
     return panel->IsOpen() && panel->IsActiveAndEnabled();
 }
 
+// The panels lie over the game's area, as the screens that they are made for do.
+Rect Area() {
+    return Host::Current().Screen().GameArea();
+}
+
 float PixelsPerUnit() {
-    return Host::Current().Screen().Size().X / GuiPanel::ScreenWidth;
+    return Area().Width / GuiPanel::ScreenWidth;
 }
 
 void FeedInput(ImGuiIO& io) {
-    const Vector2 size = Host::Current().Screen().Size() / PixelsPerUnit();
-    const Vector2 pointer = Input::PointerPosition() / PixelsPerUnit();
+    const Vector2 size = Area().Size() / PixelsPerUnit();
+    const Vector2 pointer = (Input::PointerPosition() - Area().Min()) / PixelsPerUnit();
     io.DisplaySize = {size.X, size.Y};
     io.DeltaTime = std::max(Time().UnscaledDelta(), 0.001f);
     io.MousePos = {pointer.X, size.Y - pointer.Y};
@@ -89,7 +94,7 @@ bool DeveloperGui::Update() {
 void DeveloperGui::Draw(DrawList& list) {
     if (!_showing) return;
     const float scale = PixelsPerUnit();
-    list.SetTransform(Matrix::Compose({0, Host::Current().Screen().Size().Y, 0}, {}, {scale, -scale, 1}));
+    list.SetTransform(Matrix::Compose({Area().X, Area().Max().Y, 0}, {}, {scale, -scale, 1}));
     const ImDrawData& data = *ImGui::GetDrawData();
     for (const ImDrawList* source : std::span(data.CmdLists, data.CmdListsCount)) {
         _vertices.clear();

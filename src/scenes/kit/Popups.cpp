@@ -52,6 +52,7 @@ PopupFrame AddDropNotification(Parent parent, std::string name, Engine::Vector2 
 Dimmer& AddDimmer(Parent parent) {
     constexpr Engine::Color Dusk = Engine::Color::FromHex(0x12152E, 0);
     Engine::GameObject& backdrop = Ui::AddHitArea(parent, "Dimmer").Object();
+    Engine::RectTransform::Of(backdrop).SetCoversWindow(true);
     backdrop.GetComponent<Engine::Image>().SetColor(Dusk);
     return backdrop.SetActive(false).AddComponent<Dimmer>();
 }

@@ -43,6 +43,9 @@ Engine::Layer OverlayLayer();
 namespace MainMenuOrder {
 
 inline constexpr int Backdrop = SortingOrder::Backdrop;
+/// Behind it, the scenery beside it on a wide window, whose fading copy lies just above; then the map's clouds.
+inline constexpr int BesideBackdrop = Backdrop - 2;
+inline constexpr int MapClouds = Backdrop - 3;
 inline constexpr int Scenery = -90;
 inline constexpr int FarWeather = -80;
 inline constexpr int Shadow = -20;

@@ -6,7 +6,10 @@
 namespace Skerrow::Game::Scenes {
 
 LoadingTexture& AddLoadingTexture(Parent parent) {
-    return Ui::AddImage(parent, "LoadingTexture", {}).Object().AddComponent<LoadingTexture>();
+    // Its picture is of the whole window, as the loading screen would show there.
+    Engine::Image& image = Ui::AddImage(parent, "LoadingTexture", {});
+    image.RectTransform().SetCoversWindow(true);
+    return image.Object().AddComponent<LoadingTexture>();
 }
 
 MatchMakingView& AddMatchMakingView(Parent parent) {

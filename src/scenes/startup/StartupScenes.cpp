@@ -57,7 +57,14 @@ RenderTextureLoadingView& BuildLoadingScreen(Engine::GameObject& root) {
 
     Engine::Canvas& canvas = Kit::AddOverlayCanvas(root, CameraOrder::Loading);
     auto& cover = Ui::AddRect(canvas, "Cover").Object().AddComponent<Engine::CanvasGroup>();
-    Kit::AddBackdrop(cover, "Backdrop", "brand/loading-cover");
+    Engine::Image& backdrop = Kit::AddBackdrop(cover, "Backdrop", "brand/loading-cover");
+    // A wide window sees the cover go on to its edges, every other copy flipped so that they meet without a seam.
+    canvas.SetBackdrop(true);
+    for (const int copy : {-3, -2, -1, 1, 2, 3}) {
+        const Placement beside{.AnchorMin = {static_cast<float>(copy), 0}, .AnchorMax = {copy + 1.0f, 1}};
+        Engine::Image& more = Ui::AddImage(backdrop, "Beside", "brand/loading-cover-sides", beside);
+        if (copy % 2 != 0) more.Transform().SetLocalScale({-1, 1, 1});
+    }
     auto& emblem = Ui::AddRect(cover, "Emblem").Object().AddComponent<Engine::CanvasGroup>();
     AddLogo(emblem, 0.86f, LoadingLayout::LogoY);
     AddJumpingCards(emblem);

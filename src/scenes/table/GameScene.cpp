@@ -89,9 +89,15 @@ TableInterface BuildInterface(Engine::Canvas& canvas, std::string_view opponentP
 }
 
 void AddLayout(const TableStage& stage, const TableViews& views) {
+    // Both go on beyond the game's area, so that a wide window shows the table's ends in the room.
+    Engine::SpriteRenderer& cloth = AddSprite(stage.Camera, "Cloth", "table/surface", 1, SortingOrder::Backdrop);
+    Engine::SpriteRenderer& room = AddSprite(stage.Camera, "Room", "table/room", 1, SortingOrder::Backdrop - 1);
+    cloth.SetBackdrop(true);
+    room.SetBackdrop(true);
     stage.Table.AddComponent<TableLayout>(TableLayout::Parts{
         .Cameras = {&stage.Camera, stage.Canvas.Camera()},
-        .Backdrop = AddSprite(stage.Camera, "Cloth", "table/surface", 1, SortingOrder::Backdrop),
+        .Backdrop = cloth,
+        .Room = room,
         .PlayerHand = views.PlayerHand,
         .OpponentHand = views.OpponentHand,
         .OpponentCardInfo = views.OpponentCardInfo,

@@ -34,7 +34,7 @@ TableLayout::TableLayout(Parts parts) : _parts(std::move(parts)) {
 }
 
 void TableLayout::OnUpdate() {
-    if (VisibleSize() == _size) return;
+    if (VisibleSize() == _size && _parts.Cameras.front()->WindowViewSizeAt(1) == _windowSize) return;
     Arrange();
     MoveCardsAlong();
 }
@@ -56,6 +56,9 @@ void TableLayout::Arrange() {
     const float cover = std::max(_size.X / picture.X, _size.Y / picture.Y);
     _parts.Backdrop.SetSize(picture * cover * BackdropDistance / FocalLength);
     _parts.Backdrop.Transform().SetLocalPosition({0, 0, BackdropDistance});
+    _windowSize = _parts.Cameras.front()->WindowViewSizeAt(1);
+    _parts.Room.SetSize({_windowSize.X * BackdropDistance, _parts.Backdrop.Size().Y});
+    _parts.Room.Transform().SetLocalPosition({0, 0, BackdropDistance});
 
     const float spare = edge - DesignSize.Y / 2;
     // The width adapter then centres the fan on what its cards cover.

@@ -14,6 +14,8 @@ public:
         std::vector<Engine::Camera*> Cameras;
         /// A child of the first camera.
         Engine::SpriteRenderer& Backdrop;
+        /// Behind it, stretched across the whole window.
+        Engine::SpriteRenderer& Room;
         MyPlayerView& PlayerHand;
         OpponentView& OpponentHand;
         OpponentCardInfoView& OpponentCardInfo;
@@ -33,6 +35,7 @@ private:
 
     Parts _parts;
     Engine::Vector2 _size;
+    Engine::Vector2 _windowSize;
 };
 
 }  // namespace Skerrow::Game::Scenes

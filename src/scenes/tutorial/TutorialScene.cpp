@@ -67,7 +67,9 @@ void Animate(GameObject& object, AnimationClip clip) {
 
 TutorialDimmerView& BuildDimmer(GameObject& root) {
     Engine::Canvas& canvas = Kit::AddOverlayCanvas(root, CameraOrder::World + 1);
-    Ui::AddImage(canvas, "Veil", {}).SetColor(Engine::Color::FromHex(0x080A1E, 0.58f)).SetBlocksPointer(false);
+    Engine::Image& veil = Ui::AddImage(canvas, "Veil", {});
+    veil.SetColor(Engine::Color::FromHex(0x080A1E, 0.58f)).SetBlocksPointer(false);
+    veil.RectTransform().SetCoversWindow(true);
     AddLayerCamera(root, Layers::Highlighted(), CameraOrder::World + 2);
     return root.AddComponent<TutorialDimmerView>(Layers::Highlighted());
 }

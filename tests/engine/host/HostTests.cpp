@@ -130,6 +130,24 @@ TEST_F(HostTest, StallIsShortenedInGameTimeOnly) {
     EXPECT_FLOAT_EQ(Time().Delta(), FrameClock::LongestStep / 2);
 }
 
+TEST(ScreenTest, TheGameAreaKeepsToItsShapesInTheMiddleOfTheScreen) {
+    const struct {
+        int Width;
+        int Height;
+        Rect Area;
+    } cases[] = {
+        {540, 960, {0, 0, 540, 960}},    {720, 960, {0, 0, 720, 960}},
+        {450, 1050, {0, 0, 450, 1050}},  {1280, 720, {370, 0, 540, 720}},
+        {1281, 720, {370, 0, 540, 720}}, {2560, 1080, {875, 0, 810, 1080}},
+        {400, 1200, {0, 133, 400, 933}}, {1, 1, {0, 0, 1, 1}},
+    };
+    for (const auto& [width, height, area] : cases) {
+        const Screen screen{.Width = width, .Height = height, .NarrowestAspect = 9.0f / 21, .WidestAspect = 0.75f};
+        EXPECT_EQ(screen.GameArea(), area) << width << " x " << height;
+    }
+    EXPECT_EQ((Screen{.Width = 2560, .Height = 1080}.GameArea()), (Rect{0, 0, 2560, 1080}));
+}
+
 TEST(SystemUrlOpenerTest, RefusesWhatIsNoWebOrMailLink) {
     const Testing::TempFolder folder;
     std::filesystem::create_symlink("/bin/true", folder.Path() / "xdg-open");

@@ -128,6 +128,25 @@ TEST_F(Drawing, SpritesArePivotedSlicedAndTiled) {
     EXPECT_THAT(PixelAt(0, 3.75f), Shows(Color::Black));
 }
 
+TEST_F(Drawing, AMirroredSpriteGoesOnSidewaysAtItsHeightWithEveryOtherCopyFlipped) {
+    const Sprite redThenBlue = PaintSprite(100, 100, [](int x, int) { return x < 50 ? Red : Blue; });
+    Add<SpriteRenderer>({}, redThenBlue).SetFit(SpriteFit::Mirrored).SetSize({5, 2});
+    // Copies two wide: the middle one upright, from -1 to 1, and those beside it flipped, cut off at 2.5 each way.
+    for (const auto& [x, colour] : {std::pair{-0.5f, Red},
+                                    {0.5f, Blue},
+                                    {1.2f, Blue},
+                                    {1.8f, Blue},
+                                    {2.2f, Red},
+                                    {-1.2f, Red},
+                                    {-1.8f, Red},
+                                    {-2.2f, Blue},
+                                    {2.7f, Color::Black},
+                                    {-2.7f, Color::Black}}) {
+        EXPECT_THAT(PixelAt(x, 0), Shows(colour)) << x;
+    }
+    EXPECT_THAT(PixelAt(0.5f, 1.2f), Shows(Color::Black));
+}
+
 TEST_F(Drawing, ClipsNestAndDoNotOutlastAFailingRenderer) {
     Add<Sketch>({1, 0, 0}, [](DrawList& list) {
         list.PushClip({-1, 0, 4, 4});
@@ -169,6 +188,35 @@ TEST_F(Drawing, ACameraDrawsIntoATextureThatTheSameFrameShowsUpright) {
     EXPECT_THAT(texture->ReadPixels().At(32, 12), Shows(Blue));
     EXPECT_THAT(PixelAt(0, 1.2f), Shows(Red));
     EXPECT_EQ(passes, 1);
+}
+
+TEST_F(Drawing, ACameraCanKeepToAPartOfItsTextureWithOnlyBackdropsBeyond) {
+    const Layer booth = LayerNamed("Booth");
+    const auto texture = std::make_shared<RenderTexture>(128, 64);
+    Eye.SetLayers(Layer::Default);
+    Camera& photographer = AddCamera().SetLayers(booth).SetClearColor(Green);
+    photographer.SetTarget(texture, {128, 64}, {32, 0, 64, 64});
+    // Ten units high across 64 pixels, so the bands lie about 13 pixels from the top and from the bottom.
+    auto& band = AddSquare(Red, {0, 3, 0}).SetSize({30, 2});
+    auto& backdrop = AddSquare(Blue, {0, -3, 0}).SetSize({30, 2});
+    backdrop.SetBackdrop(true);
+    band.Object().SetLayer(booth);
+    backdrop.Object().SetLayer(booth);
+    EXPECT_EQ(photographer.PixelSize(), (Vector2{64, 64}));
+    EXPECT_NEAR(photographer.WindowViewSizeAt(5).X, 20, 0.01);
+
+    Play.Screenshot();  // Draws a frame.
+    const Bitmap picture = texture->ReadPixels();
+    for (const auto& [x, y, colour] : {std::tuple{64, 13, Red},
+                                       {40, 13, Red},
+                                       {20, 13, Green},
+                                       {110, 13, Green},
+                                       {64, 51, Blue},
+                                       {4, 51, Blue},
+                                       {124, 51, Blue},
+                                       {4, 32, Green}}) {
+        EXPECT_THAT(picture.At(x, y), Shows(colour)) << x << ", " << y;
+    }
 }
 
 TEST_F(Drawing, FiveHundredSpritesOfOneAtlasTakeOneDrawCall) {

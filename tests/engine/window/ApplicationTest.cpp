@@ -129,5 +129,80 @@ TEST_F(Playing, TheDriverFindsAndTapsOnlyWhatAPlayerCouldSee) {
     EXPECT_THAT(Play.VisibleTexts(), testing::IsEmpty());
 }
 
+TEST_F(Playing, AWindowWiderThanTheGameShowsItWholeInTheMiddleAndMapsTapsThere) {
+    Host::Current().Screen().Width = 200;
+    Host::Current().Screen().WidestAspect = 1;
+    Eye.SetClearColor(Green);
+    Ui::AddImage(Screen, "Game", {}, Place::Fill()).SetColor(Red).SetBlocksPointer(false);
+    std::string clicks;
+    // The last lies beyond the game's area, where nothing is drawn.
+    for (const auto& [name, placement] : {std::pair{"L", Place::Left(960)},
+                                          {"R", Place::Right(960)},
+                                          {"O", Place::Around(Anchor::Right, {960, 0}, {960, 960})}}) {
+        auto& half = Ui::AddHitArea(Screen, name, placement);
+        Screen.Follow(half.OnClick, [&clicks, name] { clicks += name; });
+    }
+    // The canvas is 1920 units square on the 100 pixels in the middle; the clip lets through its middle half.
+    auto& group = Ui::AddRect(Screen, "Group", Place::Center({960, 960}));
+    group.Object().AddComponent<RectClip>();
+    Ui::AddImage(group, "Band", {}, Place::Center({1920, 200})).SetColor(Blue).SetBlocksPointer(false);
+    Play.StepFrame();
+    EXPECT_EQ(Screen.Size(), (Vector2{1920, 1920}));
+
+    const Bitmap picture = Play.Screenshot();
+    EXPECT_EQ(picture.Width, 200);
+    for (const auto& [x, colour] : {std::pair{20, Green}, {60, Red}, {90, Blue}, {140, Red}, {180, Green}}) {
+        EXPECT_THAT(picture.At(x, 50), Shows(colour)) << x;
+    }
+
+    for (const float x : {20.0f, 60.0f, 140.0f, 180.0f}) Play.TapAt({x, 50});
+    EXPECT_EQ(clicks, "LR");
+
+    // The developers' panel lies over the top half of the game, not of the window.
+    auto& panel = Add<Panel>({});
+    panel.SetOpen(true);
+    Play.StepFrames(2);
+    EXPECT_THAT(Play.Screenshot().At(145, 45), Shows(Color{0.25f, 0, 0}));
+    EXPECT_THAT(Play.Screenshot().At(20, 10), Shows(Green));
+    Play.TapAt({20, 80});
+    EXPECT_EQ(panel.Clicks, 0);
+    Play.TapAt({60, 80});
+    EXPECT_EQ(panel.Clicks, 1);
+    EXPECT_THAT(Play.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Test fault")));
+}
+
+TEST_F(Playing, OnlyBackdropsAndWindowCoversReachBesideTheGame) {
+    Host::Current().Screen().Width = 200;
+    Host::Current().Screen().WidestAspect = 1;
+    Eye.SetClearColor(Green);
+    // A canvas that is the backdrop draws all of itself, here a band wider than the game's area.
+    auto& backdrop = Ui::AddCanvas(Play.AddObject("Backdrop"), "Canvas", Eye).SetDistance(20);
+    backdrop.SetBackdrop(true);
+    Ui::AddImage(backdrop, "Band", {}, Place::Center({3840, 400}, {0, -400})).SetColor(Blue);
+    // Over it, a plain cover of the middle of the game is stretched over the window, and a band like the first is not,
+    // but a band that reaches beyond the game is drawn as it is.
+    Ui::AddImage(Screen, "Band", {}, Place::Center({3840, 400}, {0, 400})).SetColor(Red);
+    Ui::AddImage(Screen, "Glow", {}, Place::Center({3840, 100})).SetColor(Red).RectTransform().SetReachesBeyond(true);
+    Ui::AddImage(Screen, "Dimmer", {}, Place::Center({480, 480}))
+        .SetColor({0, 0, 0, 0.5f})
+        .RectTransform()
+        .SetCoversWindow(true);
+    Play.StepFrame();
+
+    const Bitmap picture = Play.Screenshot();
+    const Color dimmedGreen{0, 0.5f, 0};
+    for (const auto& [x, y, colour] : {std::tuple{10, 10, dimmedGreen},
+                                       {190, 90, dimmedGreen},
+                                       {10, 70, Color{0, 0, 0.5f}},
+                                       {190, 70, Color{0, 0, 0.5f}},
+                                       {100, 70, Color{0, 0, 0.5f}},
+                                       {10, 30, dimmedGreen},
+                                       {100, 30, Color{0.5f, 0, 0}},
+                                       {10, 50, Color{0.5f, 0, 0}},
+                                       {190, 50, Color{0.5f, 0, 0}}}) {
+        EXPECT_THAT(picture.At(x, y), Shows(colour)) << x << ", " << y;
+    }
+}
+
 }  // namespace
 }  // namespace Testing

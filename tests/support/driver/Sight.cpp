@@ -58,7 +58,7 @@ bool IsVisible(const Text& label) {
     if (label.Content().empty()) return false;
     if (!label.IsActiveAndEnabled() || IsFadedOut(label) || label.Transform().WorldScale().X == 0) return false;
     const auto point = FindScreenPoint(label.Object());
-    return point && Rect::Between({}, Host::Current().Screen().Size()).Contains(*point);
+    return point && Host::Current().Screen().GameArea().Contains(*point);
 }
 
 }  // namespace

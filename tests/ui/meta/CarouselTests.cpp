@@ -60,6 +60,67 @@ TEST_F(CarouselTest, ASwipeTurnsOnePageAndDressesTheScreenForIt) {
     EXPECT_EQ(Carousel().CurrentIndex(), 0);
 }
 
+TEST_F(CarouselTest, AWideWindowSeesTheThemeGoOnToItsEdgesWithoutASecondSun) {
+    StartOnIsland(4);
+    const Engine::Camera& camera = *Engine::Camera::FindMain();
+    const auto screenSpan = [&](std::string_view path) {
+        const auto& renderer = Get(path).GetComponent<Engine::SpriteRenderer>();
+        const Engine::Bounds bounds = renderer.WorldBounds();
+        return std::pair{camera.WorldToScreen(bounds.Min()).X, camera.WorldToScreen(bounds.Max()).X};
+    };
+    const Engine::Sprite sides = GetSprite("theme/2/backdrop-sides");
+    ASSERT_TRUE(sides);
+    EXPECT_NE(sides, GetSprite("theme/2/backdrop"));
+    EXPECT_FALSE(Get("Sides").GetComponent<Engine::SpriteRenderer>().IsEnabled());
+
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2560, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Host().Screen().Width = width;
+        Host().Screen().Height = height;
+        StepFrames(2);
+        EXPECT_EQ(SpriteOf("Sides"), sides);
+        EXPECT_TRUE(Get("Sides").GetComponent<Engine::SpriteRenderer>().IsEnabled());
+        for (const std::string_view path : {"Sides", "TopFrame", "BottomFrame"}) {
+            const auto [left, right] = screenSpan(path);
+            EXPECT_NEAR(left, 0, 1) << path;
+            EXPECT_NEAR(right, static_cast<float>(width), 1) << path;
+        }
+        // The bank at the bottom, not the bare sky, fills the corner beside the game, and the map's clouds stay behind.
+        const Engine::Bitmap picture = Screenshot();
+        Get("Map/Sky").SetActive(false);
+        const Engine::Bitmap withoutClouds = Screenshot();
+        Get("Map").FindObject("Sky")->SetActive(true);
+        EXPECT_EQ(picture.Bytes, withoutClouds.Bytes);
+        const Engine::Bitmap::Pixel corner = picture.At(4, height - 4);
+        const Engine::Color sky = camera.ClearColor();
+        EXPECT_GT(
+            std::abs(corner.R - sky.R * 255) + std::abs(corner.G - sky.G * 255) + std::abs(corner.B - sky.B * 255), 60);
+    }
+}
+
+TEST_F(CarouselTest, TheMapsCloudsDriftBesideTheGameOnAWideWindow) {
+    StartOnIsland(4);
+    Tap("MapButton");
+    StepSeconds(1);
+    const auto cloudsBeside = [&] {
+        // Whitish pixels in the left bar, below the bank of clouds at the top.
+        const Engine::Bitmap picture = Screenshot();
+        int white = 0;
+        for (int y = 200; y < picture.Height; y += 4) {
+            for (int x = 0; x < 800; x += 4) {
+                const Engine::Bitmap::Pixel pixel = picture.At(x, y);
+                white += pixel.R > 230 && pixel.G > 230 && pixel.B > 230;
+            }
+        }
+        return white;
+    };
+    EXPECT_FALSE(Find("Map/Sky/Beside"));
+    Host().Screen().Width = 2560;
+    Host().Screen().Height = 1080;
+    StepFrames(2);
+    EXPECT_GT(cloudsBeside(), 500);
+}
+
 TEST_F(CarouselTest, OnlyTheIslandsNearTheShownOneHoldPictures) {
     StartOnIsland(27);
     const auto hasPictures = [&](int index) {

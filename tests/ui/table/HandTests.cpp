@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -215,6 +216,43 @@ TEST_F(HandTest, EveryCardCanBeSelectedOnEveryShapeOfScreen) {
             EXPECT_THAT(Selected(), ElementsAre(card));
             TapCard(card);
         }
+    }
+}
+
+TEST_F(HandTest, TheWholeHandAndTheRimShowInAWideWindow) {
+    Deal(Opener::Me);
+    const auto shareOfHandInView = [&] {
+        const Engine::Rect hand = ScreenBoundsOfHand();
+        return (hand.Max().Y - std::max(hand.Min().Y, 0.0f)) / hand.Height;
+    };
+    const auto resize = [&](int width, int height) {
+        Host().Screen().Width = width;
+        Host().Screen().Height = height;
+        StepFrames(2);
+        Settle();
+    };
+    // The lowest row of cards stands on the bottom edge even on the widest screen that the table is made for.
+    resize(720, 960);
+    const float usualShare = shareOfHandInView();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2560, 1080}}) {
+        resize(width, height);
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+
+        const Engine::Rect hand = ScreenBoundsOfHand();
+        EXPECT_GE(hand.Min().X, 0);
+        EXPECT_LE(hand.Max().X, width);
+        EXPECT_LE(hand.Max().Y, height);
+        EXPECT_NEAR(hand.Center().X, width / 2.0f, 0.005f * width);
+        EXPECT_GE(shareOfHandInView(), usualShare - 0.01f);
+
+        // The cloth fills the view from top to bottom, and its rails, with the rim, lie at either end.
+        const auto& cloth = Get("Cloth").GetComponent<Engine::SpriteRenderer>();
+        const Engine::Camera& camera = *Engine::Camera::FindMain();
+        const Engine::Vector2 top = camera.WorldToScreen(cloth.Transform().ToWorld({0, cloth.Size().Y / 2, 0})).Xy();
+        const Engine::Vector2 bottom =
+            camera.WorldToScreen(cloth.Transform().ToWorld({0, -cloth.Size().Y / 2, 0})).Xy();
+        EXPECT_NEAR(top.Y, height, 1);
+        EXPECT_NEAR(bottom.Y, 0, 1);
     }
 }
 

@@ -49,6 +49,33 @@ TEST_F(SharedViewTest, TheLoadingScreenIsDrawnIntoTheSceneWhileThatLives) {
     EXPECT_FALSE(camera.Target());
 }
 
+TEST_F(SharedViewTest, OnAWideWindowTheLoadingPictureIsOfTheWholeWindowAndCoversIt) {
+    Host().Screen().Width = 1280;
+    Host().Screen().Height = 720;
+    StepFrames(2);
+    bool covered = false;
+    Resolve<LoadingData>().BeginLoading(this, [&] { covered = true; });
+    WaitUntil([&] { return covered; }, 1);
+
+    // The loading screen is laid out in the game's area in the middle of the picture, and its backdrop goes on.
+    const auto& camera = Resolve<RenderTextureLoadingView>().Object().GetInChildren<Engine::Camera>();
+    ASSERT_TRUE(camera.Target());
+    EXPECT_EQ(camera.Target()->Width(), 1280);
+    EXPECT_EQ(camera.Target()->Height(), 720);
+    EXPECT_EQ(camera.PixelRect(), Host().Screen().GameArea());
+    const Engine::Bitmap shown = Screenshot();
+    const Engine::Bitmap picture = camera.Target()->ReadPixels();
+    for (const auto& [x, y] : {std::pair{20, 360}, {640, 700}, {1260, 40}}) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        EXPECT_NE(shown.At(x, y), (Engine::Bitmap::Pixel{0, 0, 0, 255}));
+        for (const auto& [seen, drawn] : {std::pair{shown.At(x, y).R, picture.At(x, y).R},
+                                          {shown.At(x, y).G, picture.At(x, y).G},
+                                          {shown.At(x, y).B, picture.At(x, y).B}}) {
+            EXPECT_NEAR(seen, drawn, 3);
+        }
+    }
+}
+
 TEST_F(SharedViewTest, ALostConnectionCanBeRetriedByHandUnderTheError) {
     Script().HttpFailures = {{.PathPart = "/api/", .Status = 503}};
     Server().Drop(PlayerId());

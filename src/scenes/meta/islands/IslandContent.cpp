@@ -60,6 +60,7 @@ IslandThemeViewData ReadTheme(const Json& row) {
     theme.PreviewIslandId = row.at("previewIsland");
     theme.TopCloudYOffset = row.at("topCloudOffset");
     theme.SpriteKeys[IslandThemeSprite::Background] = row.at("backdrop");
+    theme.SpriteKeys[IslandThemeSprite::BackgroundSides] = row.at("backdropSides");
     theme.SpriteKeys[IslandThemeSprite::Top] = row.at("top");
     theme.SpriteKeys[IslandThemeSprite::Bottom] = row.at("bottom");
     row.at("animations").get_to(theme.AnimatedSpriteKeys);

@@ -69,28 +69,56 @@ MapElementView& AddCard(GameObject& map, int themeNo) {
     });
 }
 
-/// They lie behind the backdrop, and so are seen only on the map, which has none.
-void AddClouds(GameObject& map) {
-    AddEmitter(AddArtSpace(map, "Sky"), "Clouds",
-               {.Pictures = Pictures({"main/cloud-1", "main/cloud-2"}),
-                .Looping = true,
-                .Prewarmed = true,
-                .Rate = 0.55f,
-                .Area = {1700, 2300, 0},
-                .Direction = Vector3::Right,
-                .Speed = {12, 30},
-                .Lifetime = 26,
-                .Width = {240, 440},
-                .FadeIn = 0.06f,
-                .FadeOut = 0.06f},
-               MainMenuOrder::Backdrop - 1, {-200, 0});
+/// Shows an object only while the window is wider than the game's area.
+class BesideTheGame : public Component {
+public:
+    BesideTheGame(const Camera& camera, GameObject& shown) : _camera(camera), _shown(shown) {}
+
+private:
+    void OnLateUpdate() override {
+        const bool wide = _camera.TargetSize().X > _camera.PixelSize().X;
+        if (_shown.IsActive() != wide) _shown.SetActive(wide);
+    }
+
+    const Camera& _camera;
+    GameObject& _shown;
+};
+
+/// They lie behind the backdrop and the scenery beside it, and so are seen only on the map, which has neither. A wide
+/// window sees more of them, as many to the width, on either side.
+void AddClouds(GameObject& map, const Camera& camera) {
+    constexpr float Rate = 0.55f;
+    constexpr float Width = 1700;
+    GameObject& sky = AddArtSpace(map, "Sky");
+    // Made inactive, so that a phone's clouds are what they always were.
+    GameObject& beside = sky.AddChild("Beside").SetActive(false);
+    const auto addClouds = [&](GameObject& parent, std::string name, float from, float to) {
+        ParticleEmitter& clouds = AddEmitter(parent, std::move(name),
+                                             {.Pictures = Pictures({"main/cloud-1", "main/cloud-2"}),
+                                              .Looping = true,
+                                              .Prewarmed = true,
+                                              .Rate = Rate * ((to - from) / Width),
+                                              .Area = {to - from, 2300, 0},
+                                              .Direction = Vector3::Right,
+                                              .Speed = {12, 30},
+                                              .Lifetime = 26,
+                                              .Width = {240, 440},
+                                              .FadeIn = 0.06f,
+                                              .FadeOut = 0.06f},
+                                             MainMenuOrder::MapClouds, {(from + to) / 2, 0});
+        clouds.SetBackdrop(true);
+    };
+    addClouds(sky, "Clouds", -1050, 650);
+    addClouds(beside, "Clouds", -2600, -1050);
+    addClouds(beside, "Clouds", 650, 2400);
+    sky.AddComponent<BesideTheGame>(camera, beside);
 }
 
 }  // namespace
 
 MapView& AddMap(const MainMenuStage& stage, Button& mapButton) {
     GameObject& map = stage.World.Object().AddChild("Map");
-    AddClouds(map);
+    AddClouds(map, stage.MainCamera);
 
     std::vector<Handle<MapElementView>> cards;
     for (int themeNo = 1; themeNo <= Views::IslandRules::ThemeCount; ++themeNo)

@@ -16,7 +16,8 @@ using Views::MainScreenThemeApplier;
 /// The size that backdrops are drawn at; frames are as wide.
 constexpr Vector2 ArtSize{1440, 1920};
 
-/// Holds pictures to the camera, so that they cover its view whatever its shape, and do not shake with it.
+/// Holds pictures to the camera, so that they cover its view whatever its shape, and do not shake with it. Where the
+/// game keeps to a part of the window, its backdrops go on to the window's edges, mirrored.
 class ScreenCover : public Component {
 public:
     explicit ScreenCover(Camera& camera) : _camera(camera) {
@@ -27,9 +28,29 @@ public:
     Engine::Transform& Top = Object().AddChild("Top").Transform();
     Engine::Transform& Bottom = Object().AddChild("Bottom").Transform();
 
+    void Widen(SpriteRenderer& backdrop) {
+        backdrop.SetFit(SpriteFit::Mirrored).SetBackdrop(true);
+        _backdrops.push_back(&backdrop);
+    }
+
+    /// Drawn only beside the game, behind what is drawn in its area.
+    void WidenBeside(SpriteRenderer& backdrop) {
+        Widen(backdrop);
+        _besides.push_back(&backdrop);
+    }
+
 private:
     void OnLateUpdate() override {
+        // Every frame, since a theme's sprites come with their own heights.
+        const float window = _camera.WindowViewSizeAt(MainMenuStage::Distance).X;
         const Vector2 view = _camera.ViewSizeAt(MainMenuStage::Distance);
+        for (SpriteRenderer* backdrop : _backdrops) {
+            const float scale = backdrop->Transform().WorldScale().X / Transform().WorldScale().X;
+            const float height = backdrop->Sprite().Size.Y / SpriteRenderer::CanvasUnitsPerWorldUnit;
+            backdrop->SetSize({window / scale, height});
+        }
+        for (SpriteRenderer* beside : _besides) beside->SetEnabled(window > view.X);
+
         if (std::exchange(_view, view) == view) return;
 
         const Vector2 fit = view / ArtSize * SpriteRenderer::CanvasUnitsPerWorldUnit;
@@ -42,6 +63,8 @@ private:
 
     Camera& _camera;
     Vector2 _view;
+    std::vector<SpriteRenderer*> _backdrops;
+    std::vector<SpriteRenderer*> _besides;
 };
 
 SpriteRenderer& AddThemeSprite(Transform& parent, std::string name, int order) {
@@ -57,6 +80,14 @@ RectTransform& AddTopClouds(const MainMenuStage& stage) {
     canvas.SetDistance(MainMenuStage::Distance).SetSortingOrder(MainMenuOrder::Clouds);
     Image& clouds = Ui::AddImage(canvas, "TopClouds", "main/top-clouds", Place::Top(300));
     clouds.SetBlocksPointer(false);
+    // A wide window sees the bank go on to its edges, every other copy flipped so that they meet without a seam.
+    canvas.SetBackdrop(true);
+    for (const int copy : {-3, -2, -1, 1, 2, 3}) {
+        const Placement beside{.AnchorMin = {static_cast<float>(copy), 0}, .AnchorMax = {copy + 1.0f, 1}};
+        Image& more = Ui::AddImage(clouds, "More", "main/top-clouds", beside);
+        more.SetBlocksPointer(false);
+        if (copy % 2 != 0) more.Transform().SetLocalScale({-1, 1, 1});
+    }
     return clouds.RectTransform();
 }
 
@@ -98,6 +129,12 @@ MainScreenThemeApplier& AddThemeApplier(const MainMenuStage& stage, RectTransfor
     auto& cover = stage.MainCamera.Object().AddChild("Dressing").AddComponent<ScreenCover>(stage.MainCamera);
     SpriteRenderer& background = AddThemeSprite(cover.Middle, "Background", MainMenuOrder::Backdrop);
     background.SetFit(SpriteFit::Tiled);
+    SpriteRenderer& sides = AddThemeSprite(background.Transform(), "Sides", MainMenuOrder::BesideBackdrop);
+    cover.WidenBeside(sides);
+    SpriteRenderer& top = AddThemeSprite(cover.Top, "TopFrame", MainMenuOrder::Frames);
+    SpriteRenderer& bottom = AddThemeSprite(cover.Bottom, "BottomFrame", MainMenuOrder::Frames);
+    cover.Widen(top);
+    cover.Widen(bottom);
     stage.MainCamera.SetClearColor(Palette::Sky);
 
     Image& banner = Ui::AddIcon(bannerParent, "IslandBanner", "main/banner-mine",
@@ -108,9 +145,10 @@ MainScreenThemeApplier& AddThemeApplier(const MainMenuStage& stage, RectTransfor
         .AddChild("ThemeApplier")
         .AddComponent<MainScreenThemeApplier>(MainScreenThemeApplier::Parts{
             .Camera = stage.MainCamera,
-            .TopSprite = AddThemeSprite(cover.Top, "TopFrame", MainMenuOrder::Frames),
-            .BottomSprite = AddThemeSprite(cover.Bottom, "BottomFrame", MainMenuOrder::Frames),
+            .TopSprite = top,
+            .BottomSprite = bottom,
             .Background = background,
+            .BackgroundSides = sides,
             .BackgroundViewportAdapter =
                 background.Object().AddComponent<ViewportAdapter>(Vector3{0.5f, 0.5f, MainMenuStage::Distance}),
             .TopClouds = {AddTopClouds(stage)},

@@ -89,6 +89,8 @@ Engine::GameObject& AddGlory(Parent holder, SkerrowPopup& popup) {
     popup.AddAdditionalObject(behind.Object());
 
     Engine::Image& rays = AddRays(behind, 1700, {0, CollectPopupY});
+    // Wider than a phone, and so beside the game on a wide window.
+    rays.RectTransform().SetReachesBeyond(true);
     rays.Follow(popup.OnStateChange, [&rays] { Engine::Tweens::Fade(rays.SetAlpha(0), 0.55f, 0.6f).Start(rays); });
     return rays.Object();
 }

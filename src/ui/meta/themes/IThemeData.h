@@ -9,7 +9,9 @@
 
 namespace Skerrow::Game::Views {
 
-enum class IslandThemeSprite { Top, Bottom, Background };
+/// `BackgroundSides` goes on from the background to the edges of a window wider than the game: its scenery without
+/// what the sky holds only once, such as the sun.
+enum class IslandThemeSprite { Top, Bottom, Background, BackgroundSides };
 
 /// How the main screen is dressed while one element of the carousel is shown.
 class IThemeData {

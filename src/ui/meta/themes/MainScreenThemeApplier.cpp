@@ -80,6 +80,8 @@ void MainScreenThemeApplier::LoadSprites(const IThemeData& themeData) {
         _parts.BackgroundViewportAdapter->Set(place, {});
     };
     themeData.LoadSprite(IslandThemeSprite::Background, _latestTheme, showBackground);
+    themeData.LoadSprite(IslandThemeSprite::BackgroundSides, _latestTheme,
+                         [this](const Engine::Sprite& sprite) { _parts.BackgroundSides->SetSprite(sprite); });
     themeData.LoadSprite(IslandThemeSprite::Top, _latestTheme,
                          [this](const Engine::Sprite& sprite) { _parts.TopSprite->SetSprite(sprite); });
     themeData.LoadSprite(IslandThemeSprite::Bottom, _latestTheme,

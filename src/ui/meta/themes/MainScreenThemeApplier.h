@@ -34,6 +34,7 @@ public:
         Engine::Handle<Engine::SpriteRenderer> TopSprite;
         Engine::Handle<Engine::SpriteRenderer> BottomSprite;
         Engine::Handle<Engine::SpriteRenderer> Background;
+        Engine::Handle<Engine::SpriteRenderer> BackgroundSides;
         Engine::Handle<ViewportAdapter> BackgroundViewportAdapter;
         std::vector<Engine::Handle<Engine::RectTransform>> TopClouds;
         /// At least one; more are made like the first when a theme needs them.

@@ -41,16 +41,25 @@ void RenderTextureLoadingView::Hide() {
 }
 
 void RenderTextureLoadingView::FitTextureToScreen() {
+    // The picture is of the whole window, with the loading screen laid out in the game's area in its middle, so that
+    // its backdrop goes on beside the game.
     const Engine::Screen& screen = Engine::Host::Current().Screen();
-    if (_renderTexture && _renderTexture->Width() == screen.Width && _renderTexture->Height() == screen.Height) return;
-    _renderTexture = std::make_shared<Engine::RenderTexture>(screen.Width, screen.Height);
+    const Engine::Rect area = screen.GameArea();
+    if (_renderTexture && _renderTexture->Width() == screen.Width && _renderTexture->Height() == screen.Height &&
+        area == _area) {
+        return;
+    }
+    _area = area;
+    _renderTexture = std::make_shared<Engine::RenderTexture>(std::max(screen.Width, 1), std::max(screen.Height, 1));
     RefreshCameraState();
 }
 
 void RenderTextureLoadingView::RefreshCameraState() {
     if (!_camera) return;
     if (_renderTextureUsageCount > 0) {
-        _camera->SetTarget(_renderTexture);
+        const Engine::Vector2 size{static_cast<float>(_renderTexture->Width()),
+                                   static_cast<float>(_renderTexture->Height())};
+        _camera->SetTarget(_renderTexture, size, _area);
     } else {
         _camera->TargetScreen();
     }

@@ -19,7 +19,7 @@ public:
     void BorrowRenderTexture();
     void ReturnRenderTexture();
 
-    /// A showing on a screen of another size makes a new one.
+    /// Of the whole window; a showing on a window of another size makes a new one.
     const std::shared_ptr<Engine::RenderTexture>& Texture() const { return _renderTexture; }
 
 private:
@@ -32,6 +32,7 @@ private:
     Engine::Handle<Engine::Camera> _camera;
     Engine::Handle<LoadingAnimationsManager> _animator;
     std::shared_ptr<Engine::RenderTexture> _renderTexture;
+    Engine::Rect _area;
     int _renderTextureUsageCount = 0;
 };
 

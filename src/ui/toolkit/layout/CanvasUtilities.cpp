@@ -11,7 +11,7 @@ void HeightCanvasMinWidthAdapter::Refresh() {
     auto* canvas = Object().FindComponent<Engine::Canvas>();
     if (!canvas) return;
 
-    const Engine::Vector2 screen = Engine::Host::Current().Screen().Size();
+    const Engine::Vector2 screen = Engine::Host::Current().Screen().GameArea().Size();
     const Engine::Vector2 reference = canvas->ReferenceResolution();
     const float width = reference.Y * screen.X / screen.Y;
     canvas->SetMatch(_minWidth > width ? 1 - (_minWidth - width) / (reference.X - width) : 1);
@@ -33,8 +33,11 @@ void SetCanvasCameraRuntime::OnCreate() {
 }
 
 float NotchUtils::GetNotchHeight(float relativeCanvasHeight) {
+    // Of the game's area, which may leave a notch above it.
     const Engine::Screen& screen = Engine::Host::Current().Screen();
-    return (1 - screen.SafeArea().Max().Y / screen.Size().Y) * relativeCanvasHeight;
+    const Engine::Rect area = screen.GameArea();
+    const float hidden = std::max(area.Max().Y - screen.SafeArea().Max().Y, 0.0f);
+    return hidden / area.Height * relativeCanvasHeight;
 }
 
 float NotchUtils::GetNotchHeight(const Engine::GameObject& inCanvas) {
