@@ -49,6 +49,21 @@ TEST_F(SharedViewTest, TheLoadingScreenIsDrawnIntoTheSceneWhileThatLives) {
     EXPECT_FALSE(camera.Target());
 }
 
+TEST_F(SharedViewTest, TheLoadingScreenTakesTheShapeOfAWindowResizedWhileItShows) {
+    const auto& camera = Resolve<RenderTextureLoadingView>().Object().GetInChildren<Engine::Camera>();
+    bool covered = false;
+    Resolve<LoadingData>().BeginLoading(this, [&] { covered = true; });
+    WaitUntil([&] { return covered; }, 1);
+
+    // A wide window shows the game in its middle, at the widest shape that it is laid out for.
+    Host().Screen().Width = 1280;
+    Host().Screen().Height = 720;
+    StepFrames(2);
+    ASSERT_TRUE(camera.Target());
+    EXPECT_EQ(std::pair(camera.Target()->Width(), camera.Target()->Height()), std::pair(540, 720));
+    EXPECT_EQ(Get("LoadingTexture").GetComponent<Engine::Image>().Sprite().Sheet, camera.Target());
+}
+
 TEST_F(SharedViewTest, ALostConnectionCanBeRetriedByHandUnderTheError) {
     Script().HttpFailures = {{.PathPart = "/api/", .Status = 503}};
     Server().Drop(PlayerId());

@@ -49,6 +49,7 @@ void RenderTextureLoadingView::FitTextureToScreen() {
     if (_renderTexture && _renderTexture->Width() == width && _renderTexture->Height() == height) return;
     _renderTexture = std::make_shared<Engine::RenderTexture>(width, height);
     RefreshCameraState();
+    OnTextureChange.Raise();
 }
 
 void RenderTextureLoadingView::RefreshCameraState() {
