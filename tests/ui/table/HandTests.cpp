@@ -200,11 +200,11 @@ TEST_F(HandTest, TheLastMoveIsSelectedForThePlayerAndABluffCannotBeOne) {
     EXPECT_THAT(Selected(), ElementsAre(103, 203));
 }
 
-TEST_F(HandTest, EveryCardCanBeSelectedOnEveryShapeOfScreen) {
+TEST_F(HandTest, EveryCardCanBeSelectedOnEveryShapeOfScreenAndInAWideWindow) {
     MyHand = {101, 201, 301, 102, 103, 104, 105, 106, 107, 108};
     BotHand = {};
     Deal(Opener::Me);
-    for (const auto& [width, height] : {std::pair{540, 960}, {450, 1050}, {720, 960}}) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {450, 1050}, {720, 960}, {1280, 720}}) {
         Host().Screen().Width = width;
         Host().Screen().Height = height;
         StepFrames(2);
