@@ -200,11 +200,11 @@ TEST_F(HandTest, TheLastMoveIsSelectedForThePlayerAndABluffCannotBeOne) {
     EXPECT_THAT(Selected(), ElementsAre(103, 203));
 }
 
-TEST_F(HandTest, EveryCardCanBeSelectedOnEveryShapeOfScreen) {
+TEST_F(HandTest, EveryCardCanBeSelectedOnEveryShapeOfScreenAndInAWideWindow) {
     MyHand = {101, 201, 301, 102, 103, 104, 105, 106, 107, 108};
     BotHand = {};
     Deal(Opener::Me);
-    for (const auto& [width, height] : {std::pair{540, 960}, {450, 1050}, {720, 960}}) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {450, 1050}, {720, 960}, {1280, 720}}) {
         Host().Screen().Width = width;
         Host().Screen().Height = height;
         StepFrames(2);
@@ -231,28 +231,41 @@ TEST_F(HandTest, TheWholeHandAndTheRimShowInAWideWindow) {
         StepFrames(2);
         Settle();
     };
-    // The lowest row of cards stands on the bottom edge even on the widest screen that the table is made for.
-    resize(720, 960);
-    const float usualShare = shareOfHandInView();
-    for (const auto& [width, height] : {std::pair{1280, 720}, {2560, 1080}}) {
-        resize(width, height);
-        SCOPED_TRACE(testing::Message() << width << " x " << height);
+    // As dealt, and the widest hand of the long game, which would spread over more than a phone's width.
+    const Cards wideHand{101, 201, 301, 102, 202, 103, 203, 303, 403, 104,
+                         204, 304, 404, 105, 205, 106, 206, 107, 207, 108};
+    for (const std::optional<Cards>& held : {std::optional<Cards>{}, std::optional{wideHand}}) {
+        if (held) HoldOnly(*held);
+        // The lowest row of cards stands on the bottom edge even on the widest screen that the table is made for.
+        resize(720, 960);
+        const float usualShare = shareOfHandInView();
+        for (const auto& [width, height] : {std::pair{1280, 720}, {2560, 1080}}) {
+            resize(width, height);
+            const Engine::Rect hand = ScreenBoundsOfHand();
+            SCOPED_TRACE(testing::Message() << width << " x " << height << ", " << (held ? held->size() : 0)
+                                            << " held: " << hand.Min().X << ".." << hand.Max().X);
 
-        const Engine::Rect hand = ScreenBoundsOfHand();
-        EXPECT_GE(hand.Min().X, 0);
-        EXPECT_LE(hand.Max().X, width);
-        EXPECT_LE(hand.Max().Y, height);
-        EXPECT_NEAR(hand.Center().X, width / 2.0f, 0.005f * width);
-        EXPECT_GE(shareOfHandInView(), usualShare - 0.01f);
+            // Within the middle of the window that has the widest shape of a phone, 3:4, as on such a phone.
+            const float middleWidth = 0.75f * static_cast<float>(height);
+            const float left = (static_cast<float>(width) - middleWidth) / 2;
+            EXPECT_GE(hand.Min().X, left + 0.02f * middleWidth);
+            EXPECT_LE(hand.Max().X, left + 0.98f * middleWidth);
+            EXPECT_LE(hand.Max().Y, height);
+            EXPECT_NEAR(hand.Center().X, width / 2.0f, 0.005f * middleWidth);
+            EXPECT_GE(shareOfHandInView(), usualShare - 0.01f);
 
-        // The cloth fills the view from top to bottom, and its rails, with the rim, lie at either end.
-        const auto& cloth = Get("Cloth").GetComponent<Engine::SpriteRenderer>();
-        const Engine::Camera& camera = *Engine::Camera::FindMain();
-        const Engine::Vector2 top = camera.WorldToScreen(cloth.Transform().ToWorld({0, cloth.Size().Y / 2, 0})).Xy();
-        const Engine::Vector2 bottom =
-            camera.WorldToScreen(cloth.Transform().ToWorld({0, -cloth.Size().Y / 2, 0})).Xy();
-        EXPECT_NEAR(top.Y, height, 1);
-        EXPECT_NEAR(bottom.Y, 0, 1);
+            // The cloth fills the view from top to bottom, so that its rails, with the rim, lie at either end, and
+            // its rounded ends, with the rest of the rim, lie inside the window.
+            const auto& cloth = Get("Cloth").GetComponent<Engine::SpriteRenderer>();
+            const Engine::Camera& camera = *Engine::Camera::FindMain();
+            const auto seen = [&](Engine::Vector2 point) {
+                return camera.WorldToScreen(cloth.Transform().ToWorld(Engine::WithZ(point * cloth.Size() / 2, 0))).Xy();
+            };
+            EXPECT_NEAR(seen({0, 1}).Y, height, 1);
+            EXPECT_NEAR(seen({0, -1}).Y, 0, 1);
+            EXPECT_GE(seen({-1, 0}).X, 0);
+            EXPECT_LE(seen({1, 0}).X, width);
+        }
     }
 }
 

@@ -76,6 +76,22 @@ TEST_F(SharedViewTest, OnAWideWindowTheLoadingPictureIsOfTheWholeWindowAndCovers
     }
 }
 
+TEST_F(SharedViewTest, TheLoadingScreenTakesTheShapeOfAWindowResizedWhileItShows) {
+    const auto& camera = Resolve<RenderTextureLoadingView>().Object().GetInChildren<Engine::Camera>();
+    bool covered = false;
+    Resolve<LoadingData>().BeginLoading(this, [&] { covered = true; });
+    WaitUntil([&] { return covered; }, 1);
+
+    // The picture is of the whole window, with the loading screen in the game's area in its middle.
+    Host().Screen().Width = 1280;
+    Host().Screen().Height = 720;
+    StepFrames(2);
+    ASSERT_TRUE(camera.Target());
+    EXPECT_EQ(std::pair(camera.Target()->Width(), camera.Target()->Height()), std::pair(1280, 720));
+    EXPECT_EQ(camera.PixelRect(), Host().Screen().GameArea());
+    EXPECT_EQ(Get("LoadingTexture").GetComponent<Engine::Image>().Sprite().Sheet, camera.Target());
+}
+
 TEST_F(SharedViewTest, ALostConnectionCanBeRetriedByHandUnderTheError) {
     Script().HttpFailures = {{.PathPart = "/api/", .Status = 503}};
     Server().Drop(PlayerId());

@@ -82,8 +82,9 @@ void PlayerRadiallyPlacedListWidthAdapter::OnUpdate() {
 }
 
 void PlayerRadiallyPlacedListWidthAdapter::Adapt() {
-    const Engine::Vector2 screen = Engine::Host::Current().Screen().Size();
-    const float ratio = screen.X / screen.Y;
+    // Of the game's area, not the window: a wide window shows the table in its middle, at a phone's shape.
+    const Engine::Vector2 area = Engine::Host::Current().Screen().GameArea().Size();
+    const float ratio = area.X / area.Y;
     if (Engine::Approximately(ratio, _adaptRatio)) return;
 
     _adaptRatio = ratio;
@@ -93,9 +94,10 @@ void PlayerRadiallyPlacedListWidthAdapter::Adapt() {
 
 void PlayerRadiallyPlacedListWidthAdapter::Fit(const Engine::Camera& camera, const CardViewList& views) {
     auto& placer = _playerView.RadialPlacer();
-    const float screenWidth = Engine::Host::Current().Screen().Size().X;
+    // Where the camera draws; the window may go on beside it.
+    const Engine::Rect area = camera.PixelRect();
     const Span cards = SpanOnScreen(camera, views);
-    const float room = screenWidth * (1 - 2 * _edgeMargin);
+    const float room = area.Width * (1 - 2 * _edgeMargin);
 
     // The outermost slots move with the angle, the cards' own width and the lean of their stacks do not.
     const int count = _playerView.RadialElementCount();
@@ -112,7 +114,7 @@ void PlayerRadiallyPlacedListWidthAdapter::Fit(const Engine::Camera& camera, con
         }
     }
 
-    const float offCentre = (cards.Left + cards.Right) / 2 - screenWidth / 2;
+    const float offCentre = (cards.Left + cards.Right) / 2 - area.Center().X;
     const bool turns = !Engine::Approximately(angle, placer.Angle);
     if (!turns && std::abs(offCentre) <= PixelTolerance) return;
 
@@ -150,7 +152,7 @@ void PlayerRadiallyPlacedListWidthAdapter::KeepUnderCeiling(const Engine::Camera
     if (std::abs(pixelsPerUnit) < 1e-3f) return;
     // Under nothing, or well under the label, the fan goes back to where it was set.
     const float sunk = Engine::Dot(Transform().Position() - placer.Position, up) * pixelsPerUnit;
-    const float ceiling = labelBottom - CeilingGap * Engine::Host::Current().Screen().Size().Y;
+    const float ceiling = labelBottom - CeilingGap * camera.PixelSize().Y;
     const float rise = std::isfinite(top) ? std::min(ceiling - top, sunk) : sunk;
     if (std::abs(rise) <= PixelTolerance) return;
     placer.Position += up * (rise / pixelsPerUnit);

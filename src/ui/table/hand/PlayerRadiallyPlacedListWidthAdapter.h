@@ -8,11 +8,11 @@
 
 namespace Skerrow::Game::Views::Players {
 
-/// Opens the fan on its object wider on a wider screen, in proportion, and keeps the cards it holds centred on the
-/// screen and clear of its edges, however tall their stacks stand at either end.
+/// Opens the fan on its object wider on a wider screen, in proportion, and keeps the cards it holds centred in the
+/// game's area of the screen and clear of its edges, however tall their stacks stand at either end.
 class PlayerRadiallyPlacedListWidthAdapter : public Engine::Component {
 public:
-    /// The screen's width over its height at which the fan keeps its own angle. The margin, a share of the screen's
+    /// The game area's width over its height at which the fan keeps its own angle. The margin, a share of that
     /// width, is kept free of cards at either side.
     PlayerRadiallyPlacedListWidthAdapter(float referenceRatio, float edgeMargin);
 

@@ -27,6 +27,8 @@ void LoadingTexture::OnCreate() {
     _defaultIndex = Transform().SiblingIndex();
     _renderTextureLoadingView->BorrowRenderTexture();
     Follow(_loadingData->OnLoadingStateChange, [this] { Refresh(); });
+    Follow(_renderTextureLoadingView->OnTextureChange,
+           [this] { _image.SetTexture(_renderTextureLoadingView->Texture()); });
     Refresh();
 }
 

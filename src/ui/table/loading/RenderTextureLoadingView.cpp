@@ -52,6 +52,7 @@ void RenderTextureLoadingView::FitTextureToScreen() {
     _area = area;
     _renderTexture = std::make_shared<Engine::RenderTexture>(std::max(screen.Width, 1), std::max(screen.Height, 1));
     RefreshCameraState();
+    OnTextureChange.Raise();
 }
 
 void RenderTextureLoadingView::RefreshCameraState() {

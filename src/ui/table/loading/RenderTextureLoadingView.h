@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/Event.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Camera.h"
 #include "ui/table/loading/LoadingAnimationsManager.h"
@@ -19,12 +20,16 @@ public:
     void BorrowRenderTexture();
     void ReturnRenderTexture();
 
-    /// Of the whole window; a showing on a window of another size makes a new one.
+    /// Of the whole window; a window of another size, at a showing or while it is shown, makes a new one.
     const std::shared_ptr<Engine::RenderTexture>& Texture() const { return _renderTexture; }
+    /// Raised when `Texture()` is a new one.
+    Base::Event<> OnTextureChange;
 
 private:
     void Show() override;
     void Hide() override;
+    /// Runs while it is shown, so that a resized window gets a cover of its own shape.
+    void OnUpdate() override { FitTextureToScreen(); }
 
     void FitTextureToScreen();
     void RefreshCameraState();
