@@ -133,14 +133,15 @@ bool Match::Apply(int seat, const Move& move, bool isAutomatic) {
 
     StartTurnClock(move.Kind == Move::Type::Call ? RevealTime : 0s);
     for (const int listener : {0, 1}) {
-        _world.Online.Send(_seats[listener].Occupant, Describe(move, *result, isAutomatic, listener == seat));
+        _world.Online.Send(_seats[listener].Occupant, Describe(move, *result, isAutomatic, seat, listener));
     }
     if (result->BluffStood) CountBluff(_seats[OtherSeat(seat)]);
     if (_table.IsOver()) End();
     return true;
 }
 
-Frame Match::Describe(const Move& move, const MoveResult& result, bool isAutomatic, bool isOwn) const {
+Frame Match::Describe(const Move& move, const MoveResult& result, bool isAutomatic, int mover, int listener) const {
+    const bool isOwn = listener == mover;
     Reply reply;
     const auto turn = WriteTurn(reply, TurnTime);
     if (move.Kind == Move::Type::Throw) {
@@ -150,8 +151,13 @@ Frame Match::Describe(const Move& move, const MoveResult& result, bool isAutomat
         // The drawn card is as hidden from the other player as a thrown one.
         return reply.Seal(Wire::CreatePassResponse(reply, isOwn ? result.Drawn : 0, isAutomatic, turn));
     }
-    return reply.Seal(Wire::CreateClaimSkerrowResponseDirect(reply, &result.Disclosed, &result.Taken,
-                                                             static_cast<int>(result.Taken.size()), turn));
+    // The call turns up only the last throw. The rest of the pile stays face down, and only its taker learns it.
+    Cards pile = result.Taken;
+    if (listener != result.Taker) {
+        std::fill(pile.begin(), pile.end() - std::ssize(result.Disclosed), 0);
+    }
+    return reply.Seal(
+        Wire::CreateClaimSkerrowResponseDirect(reply, &result.Disclosed, &pile, static_cast<int>(pile.size()), turn));
 }
 
 void Match::ResetMeter(Seat& seat) {

@@ -50,7 +50,8 @@ private:
     /// The server's pass for the player on turn, once the turn's time is up.
     bool PassIfTimeIsUp();
     bool Apply(int seat, const Move& move, bool isAutomatic = false);
-    Frame Describe(const Move& move, const MoveResult& result, bool isAutomatic, bool isOwn) const;
+    /// What `listener` is told of the move that `mover` made.
+    Frame Describe(const Move& move, const MoveResult& result, bool isAutomatic, int mover, int listener) const;
     void ResetMeter(Seat& seat);
     void CountBluff(Seat& seat);
     void Settle(int seat);

@@ -85,9 +85,9 @@ std::optional<MoveResult> Table::Pass() {
 std::optional<MoveResult> Table::Call() {
     if (_pile.empty()) return std::nullopt;
 
-    MoveResult result{.Disclosed = _lastThrow, .Taken = _pile};
     const int winner = LastClaimIsFalse() ? _seatOnTurn : OtherSeat(_seatOnTurn);
-    Append(_hands[OtherSeat(winner)], _pile);
+    MoveResult result{.Disclosed = _lastThrow, .Taken = _pile, .Taker = OtherSeat(winner)};
+    Append(_hands[result.Taker], _pile);
     EndRound();
     GiveTurnTo(winner);
     return result;

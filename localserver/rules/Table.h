@@ -17,6 +17,7 @@ struct MoveResult {
     Card Drawn = 0;           // By a pass.
     Cards Disclosed;          // By a call: the last throw.
     Cards Taken;              // By the loser of a call: the whole pile, in order.
+    int Taker = 0;            // By a call: the loser's seat.
     bool BluffStood = false;  // The move let the other seat's false claim go by.
 };
 

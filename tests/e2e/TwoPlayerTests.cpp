@@ -55,7 +55,14 @@ public:
     std::vector<Pass> Passes;
     /// Cards that the answers to the other player's throws named.
     Cards OthersThrownCards;
-    /// Cards that the calls turned face up, which both players may see.
+    /// Each call as this player was told of it.
+    struct Call {
+        bool IsTaken = false;  // By this player.
+        Cards Shown;
+        Cards Pile;
+    };
+    std::vector<Call> Calls;
+    /// The throws that the calls turned face up, which both players may see.
     Cards Revealed;
     Cards Hand;
     bool IsOver() const { return _isOver; }
@@ -88,15 +95,13 @@ private:
             if (isOwn) Hand.push_back(pass->given_card());
         } else if (const auto* call = response.response_data_as_ClaimSkerrowResponse()) {
             next = call->new_turn_info();
-            for (const auto* cards : {call->disclosed_cards(), call->cards_given_to_claim_loser()}) {
-                const auto numbers = LocalServer::Tests::Numbers(cards);
-                Revealed.insert(Revealed.end(), numbers.begin(), numbers.end());
-            }
             // The winner of the call moves next.
-            if (next->turn_owner() != Id()) {
-                const auto pile = LocalServer::Tests::Numbers(call->cards_given_to_claim_loser());
-                Hand.insert(Hand.end(), pile.begin(), pile.end());
-            }
+            Calls.push_back({.IsTaken = next->turn_owner() != Id(),
+                             .Shown = LocalServer::Tests::Numbers(call->disclosed_cards()),
+                             .Pile = LocalServer::Tests::Numbers(call->cards_given_to_claim_loser())});
+            const Call& made = Calls.back();
+            Revealed.insert(Revealed.end(), made.Shown.begin(), made.Shown.end());
+            if (made.IsTaken) Hand.insert(Hand.end(), made.Pile.begin(), made.Pile.end());
             pause = 4.5;  // The reveal.
         } else if (response.response_data_as_GameEndResponse()) {
             _isOver = true;
@@ -133,13 +138,21 @@ private:
     bool _isOver = false;
 };
 
-/// The cards that the client's log names for its deal and, in order, for each pass; and every card that any line
-/// names under a key such as "DrawnCard:" or "AllPileCards:".
+/// The cards that the client's log names for its deal and, in order, for each pass and each call's pile; and every
+/// card that any line names under a key such as "DrawnCard:" or "AllPileCards:".
 struct LoggedCards {
     std::vector<int> Drawn;
     std::vector<int> Dealt;
+    std::vector<std::vector<int>> CalledPiles;
     std::vector<int> Named;
 };
+
+/// A called pile as the one who does not take it may know it: the shown throw at its end, and 0 for every other card.
+Cards AsSeenByTheWinner(std::size_t pileSize, const Cards& shown) {
+    Cards pile(pileSize - std::min(pileSize, shown.size()), 0);
+    pile.insert(pile.end(), shown.begin(), shown.end());
+    return pile;
+}
 
 std::vector<int> NumbersAfter(std::string_view line, std::string_view key) {
     std::vector<int> numbers;
@@ -177,6 +190,7 @@ LoggedCards ReadLoggedCards() {
             cards.Drawn.insert(cards.Drawn.end(), drawn.begin(), drawn.end());
         }
         if (Base::Contains(line, "OpponentName:")) cards.Dealt = NumbersAfter(line, " Cards:");
+        if (Base::Contains(line, "Skerrow Move - ")) cards.CalledPiles.push_back(NumbersAfter(line, "AllPileCards:"));
     }
     return cards;
 }
@@ -206,6 +220,7 @@ TEST_F(TwoPlayerTest, NeitherPlayerLearnsTheCardsThatTheOtherDraws) {
     // This client's table is compared with the server's before each of its moves, the other player's hand all along.
     // Every card that this client holds at some time is one that its player may see.
     int framesOutOfStep = 0;
+    int framesWithABlankCard = 0;
     std::set<int> held;
     std::optional<std::pair<int, int>> countsAtTheEnd;
     const auto& endings = Record<GameOverSignal>();
@@ -215,8 +230,15 @@ TEST_F(TwoPlayerTest, NeitherPlayerLearnsTheCardsThatTheOtherDraws) {
     BeforeFrame = [&, catchUp = BeforeFrame] {
         catchUp();
         const bool hasMoved = other.Follow();
-        if (!countsAtTheEnd && World().FindScene("Game") && Game().State() == GameState::Over) {
-            countsAtTheEnd = {Me().CardAmount(), Bot().CardAmount()};
+        if (World().FindScene("Game")) {
+            if (!countsAtTheEnd && Game().State() == GameState::Over) {
+                countsAtTheEnd = {Me().CardAmount(), Bot().CardAmount()};
+            }
+            // A card that nobody has named keeps the stand-in value that it was dealt with.
+            const auto isBlank = [](const CardPtr& card) { return NetworkUtils::ToNetworkValue(*card) == 0; };
+            if (std::ranges::any_of(Bot().Cards, isBlank) || std::ranges::any_of(Board().Waste, isBlank)) {
+                ++framesWithABlankCard;
+            }
         }
         const LocalServer::Table* table = Server().TableOf(PlayerId());
         if (!table) return;
@@ -231,6 +253,7 @@ TEST_F(TwoPlayerTest, NeitherPlayerLearnsTheCardsThatTheOtherDraws) {
     PlayToTheEnd();
     WaitUntil([&] { return other.IsOver(); }, 5);
     EXPECT_EQ(framesOutOfStep, 0);
+    EXPECT_EQ(framesWithABlankCard, 0);
     ASSERT_EQ(resumes.size(), 1u) << "this client has to resume the game";
 
     // Each player is told of its own draws alone, and the table's throws stay hidden as before.
@@ -254,6 +277,26 @@ TEST_F(TwoPlayerTest, NeitherPlayerLearnsTheCardsThatTheOtherDraws) {
         << "one of the other player's draws has to stay hidden to the end";
     ASSERT_FALSE(logged.Named.empty());
     for (const int card : logged.Named) EXPECT_FALSE(isHidden(card)) << card << " is not this player's to know";
+
+    // A call turns up the last throw alone, and only the one who takes the pile learns the rest, on the wire and in
+    // the log. Each side has to win a call with more cards under that throw.
+    const auto wonOverADeepPile = [&](bool isTaken) {
+        return std::ranges::any_of(other.Calls, [isTaken](const WirePlayer::Call& call) {
+            return call.IsTaken == isTaken && call.Pile.size() > call.Shown.size();
+        });
+    };
+    ASSERT_TRUE(wonOverADeepPile(true)) << "this client has to win a call with cards under the throw";
+    ASSERT_TRUE(wonOverADeepPile(false)) << "and so does the other player";
+    ASSERT_EQ(logged.CalledPiles.size(), other.Calls.size());
+    for (std::size_t i = 0; i < other.Calls.size(); ++i) {
+        const WirePlayer::Call& call = other.Calls[i];
+        const Cards winnersView = AsSeenByTheWinner(call.Pile.size(), call.Shown);
+        if (call.IsTaken) {
+            EXPECT_EQ(logged.CalledPiles[i], winnersView) << "call " << i << " in this client's log";
+        } else {
+            EXPECT_EQ(call.Pile, winnersView) << "call " << i << " on the other player's wire";
+        }
+    }
 
     // Both end with the counts that the server has, and this one with its result.
     const auto [othersCount, myCount] = other.Counts();

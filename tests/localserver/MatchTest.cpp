@@ -67,6 +67,10 @@ TEST_F(Matches, TwoPeopleAreMatchedAndSeeTheSameMoves) {
     const auto& called = bob->Latest<Wire::ClaimSkerrowResponse>();
     EXPECT_THAT(Numbers(called.disclosed_cards()), ElementsAre(105));
     EXPECT_THAT(Numbers(called.cards_given_to_claim_loser()), ElementsAre(201, 101, 105));
+    // The caller sees the throw that it called and nothing more of the pile, not even its own cards.
+    const auto& won = ann->Latest<Wire::ClaimSkerrowResponse>();
+    EXPECT_THAT(Numbers(won.disclosed_cards()), ElementsAre(105));
+    EXPECT_THAT(Numbers(won.cards_given_to_claim_loser()), ElementsAre(0, 0, 105));
     EXPECT_THAT(Summary(called.new_turn_info()), ElementsAre(ann.Id, 0, 0, 0, 12, 8, 12));
 
     ann->Send(Ask::CreatePassRequest, 4);

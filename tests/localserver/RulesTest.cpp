@@ -50,6 +50,7 @@ TEST(Table, ACallJudgesOnlyTheLastThrow) {
         EXPECT_EQ(result.Taken, (Cards{101, last}));
         EXPECT_FALSE(result.BluffStood);
         EXPECT_EQ(table.SeatOnTurn(), winner);
+        EXPECT_EQ(result.Taker, OtherSeat(winner));
         EXPECT_THAT(table.Hand(OtherSeat(winner)), testing::IsSupersetOf(result.Taken));
     }
 }

@@ -139,10 +139,10 @@ TEST_F(GameFlow, IsDealtPlayedResumedAndEnded) {
     EXPECT_THAT(board.LastPlayedCards, ElementsAre(theirs[9], theirs[8]));
     EXPECT_THAT(Counts(), ElementsAre(8, 8, 12, 4, 0));
 
-    // I call and am right: the opponent takes the revealed pile.
+    // I call and am right: the opponent takes the pile, of which I am shown the last throw alone.
     ASSERT_TRUE(Ask<SkerrowMoveRequest>(me));
     NextTurn(me);
-    game.EndTurn(SkerrowMove{3, me, {307, 102, 401, 402}, {401, 402}, me, true, 4});
+    game.EndTurn(SkerrowMove{3, me, {0, 0, 401, 402}, {401, 402}, me, true, 4});
     EXPECT_THAT(Values(opponent.Cards.Items() | std::views::drop(8)), ElementsAre(307, 102, 401, 402));
     EXPECT_THAT(board.LastPlayedCards, IsEmpty());
     EXPECT_EQ(game.State(), GameState::RoundStart);

@@ -21,8 +21,12 @@ CardList TakeRandomCards(CardList& cards, int amount) {
     return taken;
 }
 
+/// A 0 names no card, as for the cards of a called pile that the player does not take: such a card keeps what it has,
+/// the stand-in that it was dealt as or the value that the player knows already.
 void Reveal(CardList cards, const std::vector<int>& values) {
-    for (std::size_t i = 0; i < std::min(cards.size(), values.size()); ++i) NetworkUtils::SetCard(*cards[i], values[i]);
+    for (std::size_t i = 0; i < std::min(cards.size(), values.size()); ++i) {
+        if (values[i] != 0) NetworkUtils::SetCard(*cards[i], values[i]);
+    }
 }
 
 }  // namespace
