@@ -410,11 +410,23 @@ TEST_F(TutorialTest, TheExitButtonCutsAReplayShortInTheMiddleOfAnything) {
     }
 }
 
-TEST_F(TutorialTest, WithTheServerDownTheCardsArePlayedAndTheIslandWaitsForIt) {
-    Script().HttpFailures.push_back({.PathPart = "/api/", .Status = 500, .Times = 1'000'000});
+struct ServerDown {
+    std::string Name;
+    int Status = 0;
+    std::string Title;
+
+    friend std::ostream& operator<<(std::ostream& out, const ServerDown& down) { return out << down.Name; }
+};
+
+struct ServerDownTest : TutorialTest, testing::WithParamInterface<ServerDown> {};
+
+TEST_P(ServerDownTest, TheCardsArePlayedAndTheIslandWaitsForTheServerWithNoButtonToPress) {
+    Script().HttpFailures.push_back({.PathPart = "/api/", .Status = GetParam().Status, .Times = 1'000'000});
     Launch();
     WaitForScene(SceneType::Game);
     Walker.WalkTo(Step::Building);
+    WaitUntil([&] { return FindText(GetParam().Title); });
+    EXPECT_FALSE(Find("LoginError/Action"));
     const auto before = SignUps();
     StepSeconds(9);
     EXPECT_TRUE(Find("TutorialLoading"));
@@ -425,6 +437,11 @@ TEST_F(TutorialTest, WithTheServerDownTheCardsArePlayedAndTheIslandWaitsForIt) {
     Script().HttpFailures.clear();
     WalkToText("HELP ME BUILDING THE ISLAND.");
 }
+
+INSTANTIATE_TEST_SUITE_P(Failures, ServerDownTest,
+                         testing::Values(ServerDown{"Broken", 500, "CONNECTION ERROR"},
+                                         ServerDown{"Maintenance", 503, "MAINTENANCE BREAK"}),
+                         [](const auto& down) { return down.param.Name; });
 
 TEST_F(TutorialTest, ASignUpRefusedForGoodWaitsForThePlayerWhoseOnePressSignsUpUnderANewName) {
     Script().HttpFailures.push_back({.PathPart = "/api/v1/users", .Status = 400, .Times = 1'000'000});
