@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 
@@ -313,26 +314,30 @@ TEST_F(TutorialTest, TheFinishingPromptGoesWithTheWinningThrow) {
     EXPECT_FALSE(FindText("PLAY THE SAME NUMBER TO FINISH."));
 }
 
-TEST_F(TutorialTest, NoBubbleIsEverSeenWithoutText) {
+TEST_F(TutorialTest, EachOfTheHostsBalloonsHasGrownBeforeItsFirstLetter) {
     StartAsReturningPlayer();
-    const auto bare = std::make_shared<std::vector<std::string>>();
+    // Each balloon's text, with the balloon's size at the frame where its first letter shows.
+    const auto firstLetters = std::make_shared<std::vector<std::pair<std::string, float>>>();
+    const auto typed = std::make_shared<std::map<const TypewriterText*, std::size_t>>();
     const auto catchUp = BeforeFrame;
-    BeforeFrame = [this, bare, catchUp] {
+    BeforeFrame = [this, firstLetters, typed, catchUp] {
         catchUp();
         const Engine::Scene* overlay = World().FindScene("Tutorial");
         for (const Engine::Transform* root : overlay ? overlay->Roots() : std::span<Engine::Transform* const>{}) {
             for (const auto* words : root->Object().FindAllInChildren<TypewriterText>(Engine::Search::ActiveOnly)) {
-                const Engine::Transform& balloon = *words->Transform().Parent();
-                const bool isBare = balloon.WorldScale().X > 0 && words->TypedCount() == 0;
-                if (isBare && (bare->empty() || bare->back() != words->PlainText()))
-                    bare->push_back(words->PlainText());
+                std::size_t& before = (*typed)[words];
+                if (before == 0 && words->TypedCount() > 0) {
+                    firstLetters->emplace_back(words->PlainText(), words->Transform().Parent()->LocalScale().X);
+                }
+                before = words->TypedCount();
             }
         }
     };
     Replay();
     Walker.WalkTo(Step::CardGameEnd);
     BeforeFrame = catchUp;
-    EXPECT_THAT(*bare, IsEmpty());
+    EXPECT_THAT(*firstLetters, testing::Contains(testing::Key("THERE ARE 32 CARDS\nIN A DECK.")));
+    EXPECT_THAT(*firstLetters, testing::Each(testing::Field(&std::pair<std::string, float>::second, 1.0f)));
 }
 
 TEST_F(TutorialTest, TheHostLeavesTheOpponentsPlateAndTheMeterClear) {
