@@ -425,7 +425,7 @@ struct ServerDown {
 
 struct ServerDownTest : TutorialTest, testing::WithParamInterface<ServerDown> {};
 
-TEST_P(ServerDownTest, TheCardsArePlayedAndTheIslandWaitsForTheServerWithNoButtonToPress) {
+TEST_P(ServerDownTest, TheCardsArePlayedAndTheIslandAsksAgainUntilTheServerIsBack) {
     Script().HttpFailures.push_back({.PathPart = "/api/", .Status = GetParam().Status, .Times = 1'000'000});
     Launch();
     WaitForScene(SceneType::Game);
@@ -436,7 +436,7 @@ TEST_P(ServerDownTest, TheCardsArePlayedAndTheIslandWaitsForTheServerWithNoButto
     StepSeconds(9);
     EXPECT_TRUE(Find("TutorialLoading"));
     EXPECT_NE(Resolve<ConnectionData>().State(), ConnectionState::Connected);
-    // Tried again every few seconds, as anywhere else, and not at every frame.
+    // Tried again every few seconds, and not at every frame.
     EXPECT_THAT(SignUps() - before, testing::AllOf(testing::Ge(2), testing::Le(4)));
 
     Script().HttpFailures.clear();
