@@ -72,14 +72,6 @@ TEST_F(TutorialScreenshots, Replay) {
     SaveScreenshot("tutorial-replay");
 }
 
-TEST_F(TutorialScreenshots, TheHostsBalloonAsItGrows) {
-    StartAsReturningPlayer();
-    Resolve<TutorialData>().SetState(TutorialState::Gameplay);
-    Testing::TutorialWalker(*this).WalkUntil([&] { return FindText("THERE ARE 32 CARDS\nIN A DECK."); });
-    StepSeconds(0.1);
-    SaveScreenshot("tutorial-host-growing");
-}
-
 TEST_F(TutorialScreenshots, DeveloperPanels) {
     const auto photographPanel = [&](const std::string& name) {
         PressKey(Engine::Key::T);

@@ -1,7 +1,10 @@
 #include <fstream>
 #include <set>
 
+#include "base/Format.h"
+#include "base/Subscription.h"
 #include "core/util/TimeUtil.h"
+#include "engine/host/Console.h"
 #include "support/base/OddFiles.h"
 #include "tracking/TrackingFixture.h"
 #include "tracking/batched/FloodWindow.h"
@@ -165,11 +168,13 @@ TEST_F(Delivery, ARecordWhoseRequestTimesOutIsKept) {
     EXPECT_THAT(CountsOfTheNextRun(), ElementsAre(1));
 }
 
-TEST_F(Delivery, OnlyARefusalFromTheServiceGivesTheBatchUp) {
+TEST_F(Delivery, OnlyARefusalFromTheServiceGivesTheBatchUpAndALineSaysSo) {
     struct Case {
         const char* Name;
         Testing::HttpReply Reply;
         bool IsKept;
+        /// The status that the line of a batch given up names; 0 for no line.
+        int LoggedStatus = 0;
     };
     const Case cases[] = {
         {"server error", {.Status = 500}, true},
@@ -177,23 +182,38 @@ TEST_F(Delivery, OnlyARefusalFromTheServiceGivesTheBatchUp) {
         {"request timeout", {.Status = 408}, true},
         {"unauthorized", {.Status = 401}, true},
         {"token invalid", {.Status = 403, .Headers = {{"Error-Category", "pbr.auth.NetworkTokenInvalid"}}}, true},
-        {"account deleted", DeletedAccount, false},
+        {"account deleted", DeletedAccount, false},  // Reported dropped instead.
         {"page of a portal",
          {.Body = "<html><body>Sign in</body></html>", .Headers = {{"Content-Type", "text/html"}}},
          true},
         {"empty 200", {.Body = ""}, true},
         {"no content", {.Status = 204, .Body = ""}, true},
         {"redirect", {.Status = 302, .Body = "moved", .Headers = {{"Location", "/elsewhere"}}}, true},
-        {"bad request", {.Status = 400}, false},
-        {"not found", {.Status = 404}, false},
+        {"bad request", {.Status = 400}, false, 400},
+        {"not found", {.Status = 404}, false, 404},
     };
+    std::vector<std::string> lines;
+    const Base::Subscription console =
+        Engine::Console::OnMessage().Subscribe([&](Engine::LogKind kind, const std::string& text) {
+            if (kind == Engine::LogKind::Warning && text.find("refused") != std::string::npos) lines.push_back(text);
+        });
     OpenLoggedIn();
-    for (const auto& [name, reply, isKept] : cases) {
+    for (const auto& [name, reply, isKept, loggedStatus] : cases) {
         Server.Enqueue(reply);
         LogCounts(1, 3);
         Flush();
         EXPECT_THAT(Flushes, ElementsAre(false)) << name;
         Drops.clear();
+        const std::size_t sent = TakeRecords().size();
+        if (loggedStatus == 0) {
+            EXPECT_THAT(lines, IsEmpty()) << name;
+        } else {
+            EXPECT_THAT(lines, ElementsAre(Base::Format("The tracking service refused a batch of {0} records with "
+                                                        "status {1}; they are given up",
+                                                        sent, loggedStatus)))
+                << name;
+        }
+        lines.clear();
         EXPECT_EQ(CountsOfTheNextRun(), isKept ? Numbers(1, 3) : std::vector<int>()) << name;
         Reopen();
         EXPECT_FALSE(Flush()) << name;

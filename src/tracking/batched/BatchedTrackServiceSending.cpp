@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
+#include "base/Format.h"
+#include "engine/host/Console.h"
 #include "runtime/net/NetStatusBase.h"
 #include "runtime/services/ServiceClientBase.h"
 #include "tracking/batched/BatchedTrackService.h"
@@ -57,6 +59,12 @@ bool IsRetryableLogEventsResult(const LogEventsOutcome& result) {
 
 bool IsForDeletedAccount(const Base::Task<LogEventsOutcome>& sent) {
     return sent.IsSucceeded() && !sent.Result().IsSuccessful() && sent.Result().ErrorValue().IsAccountDeleted;
+}
+
+/// Records that the service refused are neither sent again nor reported dropped, and this line is all that is left.
+void ReportRefused(std::size_t count, int status) {
+    Engine::Console::Warning(Base::Format(
+        "The tracking service refused a batch of {0} records with status {1}; they are given up", count, status));
 }
 
 }  // namespace
@@ -160,8 +168,9 @@ void BatchedTrackService::FinishBatch(Lane& lane, const TrackEventList& records,
         for (const TrackEventPtr& record : records) {
             ReportDropped(record, lane.IsHighPriority, TrackEventDroppedCause::Canceled, AccountDeletedReason);
         }
-    } else if (isFinal && OnAfterSent.HasHandlers()) {
-        OnAfterSent.Raise({records, lane.IsHighPriority});
+    } else if (isFinal) {
+        if (!sent.Result().IsSuccessful()) ReportRefused(records.size(), sent.Result().ErrorValue().Status);
+        if (OnAfterSent.HasHandlers()) OnAfterSent.Raise({records, lane.IsHighPriority});
     }
     // A refused batch is given up but is no success: the heartbeat rests after failed flushes and keeps counting, and
     // told otherwise it would go on handing its counts to a service that takes nothing.

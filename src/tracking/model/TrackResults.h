@@ -34,6 +34,8 @@ struct LogEventsError {
     bool IsRetryable = false;
     /// The service no longer knows the account, so its records will never be taken.
     bool IsAccountDeleted = false;
+    /// The status of the answer, or 0 where none came.
+    int Status = 0;
 };
 
 /// Also holds any other code that the service answers with.

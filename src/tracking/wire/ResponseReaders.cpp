@@ -71,6 +71,7 @@ Outcome ExtractBatches(const auto& records, const Common::StringResult& content,
         typename Outcome::ErrorType value{isRetryable || IsWorthRetrying(content)};
         if constexpr (requires { value.IsAccountDeleted; }) {
             value.IsAccountDeleted = IsForDeletedAccount(content);
+            value.Status = content.Response() ? content.Response()->Status() : 0;
         }
         return Outcome::Error(value, "Failed to extract response", error);
     };

@@ -115,16 +115,24 @@ TEST_F(StartupScreenTest, OnePressOfTryAgainSignsUpUnderAGeneratedNameWhereTheSt
     EXPECT_EQ(std::ranges::count(requests, "/api/v1/users", [](const auto& entry) { return entry.Request.Path; }), 2);
 }
 
-TEST_F(StartupScreenTest, OnePressOfTryAgainEndsAMaintenanceBreak) {
+TEST_F(StartupScreenTest, AMaintenanceBreakOffersNoButtonAndWaitsForThePlayerToComeBackLater) {
     Script().HttpFailures = {{.PathPart = "/api/", .Status = 503}};
     LaunchAsReturningPlayer();
     WaitUntil([&] { return FindText("MAINTENANCE BREAK"); });
-    StepSeconds(7);
-    EXPECT_TRUE(FindText("MAINTENANCE BREAK"));
+    EXPECT_TRUE(FindText("THE SERVERS ARE UNDER MAINTENANCE. PLEASE TRY AGAIN LATER."));
+    EXPECT_FALSE(Find("LoginError/Action"));
 
-    TapText("TRY AGAIN");
-    WaitForScene(SceneType::MainMenu);
-    EXPECT_EQ(Player().Name, Options.Nickname);
+    const auto logins = [&] {
+        return std::ranges::count_if(Server().Journal().Http,
+                                     [](const auto& entry) { return entry.Request.Path.starts_with("/api/"); });
+    };
+    const auto asked = logins();
+    Script().HttpFailures.clear();
+    TapText("MAINTENANCE BREAK");
+    StepSeconds(10);
+    EXPECT_EQ(logins(), asked);
+    EXPECT_TRUE(FindText("MAINTENANCE BREAK"));
+    EXPECT_FALSE(Find("LoginError/Action"));
 }
 
 TEST_F(StartupScreenTest, AConnectionErrorIsShownUntilTheRetry) {

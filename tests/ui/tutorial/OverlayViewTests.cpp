@@ -51,20 +51,25 @@ TEST_F(OverlayViewTest, TheHostTypesLetterByLetterButShowsWhatIsInASizeTagAtOnce
     auto& host = Resolve<TutorialQuenbyView>();
     const TypewriterText& words = host.Object().GetInChildren<TypewriterText>();
     const std::pair<std::string, std::vector<std::size_t>> cases[] = {
-        {"ABC", {1, 2, 3}},
-        {host.ResizeText("ABC", 0.5f), {3}},
-        {"A" + host.SmallText("bc") + "D", {1, 3, 4}},
-        {host.ResizeText("AB" + host.SmallText("c") + "DE", 40), {3, 4, 5}},
+        {"ABC", {0, 1, 2, 3}},
+        {host.ResizeText("ABC", 0.5f), {0, 3}},
+        {"A" + host.SmallText("bc") + "D", {0, 1, 3, 4}},
+        {host.ResizeText("AB" + host.SmallText("c") + "DE", 40), {0, 3, 4, 5}},
     };
+    const Engine::Transform& balloon = Get("Host/Speech").Transform();
     for (const auto& [text, expected] : cases) {
         host.Show(0.5f, text, QuenbyExpression::Happy);
         EXPECT_EQ(Get("Host/Portrait").GetComponent<Engine::Image>().Alpha(), 1) << "She was there already";
         std::vector<std::size_t> counts{words.TypedCount()};
+        bool hasGrown = false;
         while (!host.AreAnimationsComplete()) {
             StepFrame();
-            if (words.TypedCount() != counts.back()) counts.push_back(words.TypedCount());
+            if (words.TypedCount() == counts.back()) continue;
+            counts.push_back(words.TypedCount());
+            if (counts.size() == 2) hasGrown = balloon.LocalScale() == Engine::Vector3::One;
         }
         EXPECT_EQ(counts, expected) << text;
+        EXPECT_TRUE(hasGrown) << "The balloon grows first, and then the typing begins: " << text;
     }
 }
 

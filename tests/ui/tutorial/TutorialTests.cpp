@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 
@@ -313,26 +314,30 @@ TEST_F(TutorialTest, TheFinishingPromptGoesWithTheWinningThrow) {
     EXPECT_FALSE(FindText("PLAY THE SAME NUMBER TO FINISH."));
 }
 
-TEST_F(TutorialTest, NoBubbleIsEverSeenWithoutText) {
+TEST_F(TutorialTest, EachOfTheHostsBalloonsHasGrownBeforeItsFirstLetter) {
     StartAsReturningPlayer();
-    const auto bare = std::make_shared<std::vector<std::string>>();
+    // Each balloon's text, with the balloon's size at the frame where its first letter shows.
+    const auto firstLetters = std::make_shared<std::vector<std::pair<std::string, float>>>();
+    const auto typed = std::make_shared<std::map<const TypewriterText*, std::size_t>>();
     const auto catchUp = BeforeFrame;
-    BeforeFrame = [this, bare, catchUp] {
+    BeforeFrame = [this, firstLetters, typed, catchUp] {
         catchUp();
         const Engine::Scene* overlay = World().FindScene("Tutorial");
         for (const Engine::Transform* root : overlay ? overlay->Roots() : std::span<Engine::Transform* const>{}) {
             for (const auto* words : root->Object().FindAllInChildren<TypewriterText>(Engine::Search::ActiveOnly)) {
-                const Engine::Transform& balloon = *words->Transform().Parent();
-                const bool isBare = balloon.WorldScale().X > 0 && words->TypedCount() == 0;
-                if (isBare && (bare->empty() || bare->back() != words->PlainText()))
-                    bare->push_back(words->PlainText());
+                std::size_t& before = (*typed)[words];
+                if (before == 0 && words->TypedCount() > 0) {
+                    firstLetters->emplace_back(words->PlainText(), words->Transform().Parent()->LocalScale().X);
+                }
+                before = words->TypedCount();
             }
         }
     };
     Replay();
     Walker.WalkTo(Step::CardGameEnd);
     BeforeFrame = catchUp;
-    EXPECT_THAT(*bare, IsEmpty());
+    EXPECT_THAT(*firstLetters, testing::Contains(testing::Key("THERE ARE 32 CARDS\nIN A DECK.")));
+    EXPECT_THAT(*firstLetters, testing::Each(testing::Field(&std::pair<std::string, float>::second, 1.0f)));
 }
 
 TEST_F(TutorialTest, TheHostLeavesTheOpponentsPlateAndTheMeterClear) {
@@ -410,21 +415,38 @@ TEST_F(TutorialTest, TheExitButtonCutsAReplayShortInTheMiddleOfAnything) {
     }
 }
 
-TEST_F(TutorialTest, WithTheServerDownTheCardsArePlayedAndTheIslandWaitsForIt) {
-    Script().HttpFailures.push_back({.PathPart = "/api/", .Status = 500, .Times = 1'000'000});
+struct ServerDown {
+    std::string Name;
+    int Status = 0;
+    std::string Title;
+
+    friend std::ostream& operator<<(std::ostream& out, const ServerDown& down) { return out << down.Name; }
+};
+
+struct ServerDownTest : TutorialTest, testing::WithParamInterface<ServerDown> {};
+
+TEST_P(ServerDownTest, TheCardsArePlayedAndTheIslandAsksAgainUntilTheServerIsBack) {
+    Script().HttpFailures.push_back({.PathPart = "/api/", .Status = GetParam().Status, .Times = 1'000'000});
     Launch();
     WaitForScene(SceneType::Game);
     Walker.WalkTo(Step::Building);
+    WaitUntil([&] { return FindText(GetParam().Title); });
+    EXPECT_FALSE(Find("LoginError/Action"));
     const auto before = SignUps();
     StepSeconds(9);
     EXPECT_TRUE(Find("TutorialLoading"));
     EXPECT_NE(Resolve<ConnectionData>().State(), ConnectionState::Connected);
-    // Tried again every few seconds, as anywhere else, and not at every frame.
+    // Tried again every few seconds, and not at every frame.
     EXPECT_THAT(SignUps() - before, testing::AllOf(testing::Ge(2), testing::Le(4)));
 
     Script().HttpFailures.clear();
     WalkToText("HELP ME BUILDING THE ISLAND.");
 }
+
+INSTANTIATE_TEST_SUITE_P(Failures, ServerDownTest,
+                         testing::Values(ServerDown{"Broken", 500, "CONNECTION ERROR"},
+                                         ServerDown{"Maintenance", 503, "MAINTENANCE BREAK"}),
+                         [](const auto& down) { return down.param.Name; });
 
 TEST_F(TutorialTest, ASignUpRefusedForGoodWaitsForThePlayerWhoseOnePressSignsUpUnderANewName) {
     Script().HttpFailures.push_back({.PathPart = "/api/v1/users", .Status = 400, .Times = 1'000'000});

@@ -77,10 +77,11 @@ void MenuTutorialController::Dispose() {
 
 // Asked for again at once, a login that the server refuses straight away would go out every frame; one refused for
 // good would go out for ever, and the player would never see why. The login error offers what moves on from there.
+// A maintenance break ends by itself, and the lesson, which has nothing else to offer, waits it out at the same pace.
 void MenuTutorialController::OnConnectionError(const ConnectionErrorSignal& signal) {
     _isLoginOnHold = true;
     _loginRetry.Kill();
-    if (IsRetriedByItself(signal.Error)) {
+    if (IsRetriedByItself(signal.Error) || signal.Error == ConnectionError::Maintenance) {
         _loginRetry =
             Engine::Tweens::DelayedCall(LoginRetrySeconds, [this] { _isLoginOnHold = false; }).Unscaled().Start(*this);
     }

@@ -53,11 +53,10 @@ void WebLoginErrorView::OnWebError(const ConnectionErrorSignal& signal) {
             Explain("GOOD NEWS", "NEW FEATURES ARE AVAILABLE. PLEASE UPDATE YOUR GAME.");
             OfferUpdate(signal.AdditionalData);
             break;
-        // Neither of these is retried by itself, so without the button only quitting would move the player on.
         case ConnectionError::Maintenance:
             Explain("MAINTENANCE BREAK", "THE SERVERS ARE UNDER MAINTENANCE. PLEASE TRY AGAIN LATER.");
-            Offer("TRY AGAIN", [this] { TryAgain(); });
             break;
+        // Nothing tries this again by itself, and the same sign-up would be refused again: the player starts anew.
         case ConnectionError::SignUpRefused:
             Explain("SIGN-UP FAILED", "THE SERVER DID NOT ACCEPT THE SIGN-UP.");
             Offer("TRY AGAIN", [this] { TryAgain(); });

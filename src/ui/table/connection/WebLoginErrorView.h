@@ -15,7 +15,7 @@ namespace Skerrow::Game::Views::Screens {
 class RenderTextureLoadingView;
 
 /// Explains why the game cannot connect. Where the player can do something about it, a press anywhere does that: open
-/// the page of the update, or try again where nothing else would.
+/// the page of the update, or sign up again after a refused sign-up.
 class WebLoginErrorView : public Engine::Component {
 public:
     struct Look {

@@ -57,8 +57,8 @@ void TutorialQuenbyView::Show(float viewportY, const std::string& text, QuenbyEx
     Engine::Sequence appear;
     appear.Append(Tweens::Scale(balloon, Vector3::One, AppearSeconds).SetEase(Engine::Ease::Linear));
     appear.Join(Tweens::Fade(*_look.QuenbyImage, 1, AppearSeconds));
-    // Typing begins as the balloon grows, so that it is never seen empty.
-    Type(appear, text);
+    // The balloon grows empty, and only then do the letters come.
+    AppendTyping(appear, text);
     _appearTween = appear.Start(*this);
 }
 
@@ -118,20 +118,18 @@ void TutorialQuenbyView::FitBalloonTo(const std::string& text) {
     _look.TextParent->SetHeight(label.PreferredHeight() + area.OffsetMin().Y - area.OffsetMax().Y);
 }
 
-void TutorialQuenbyView::Type(Engine::Sequence& sequence, std::string_view text) {
+void TutorialQuenbyView::AppendTyping(Engine::Sequence& sequence, std::string_view text) {
     const std::vector<Engine::RichText::Symbol> characters = Engine::RichText::Parse(text, FontSize());
     std::size_t typed = 0;
     std::size_t offset = 0;
-    for (int step = 0; typed < characters.size(); ++step) {
+    while (typed < characters.size()) {
         const std::size_t next = characters[typed].Offset;
         const bool opensSizeTag = text.find(SizeTagStart, offset) < next;
         offset = opensSizeTag ? text.find(SizeTagEnd, next) : next + 1;
         while (typed < characters.size() && characters[typed].Offset < offset) ++typed;
-        if (step == 0) {
+        sequence.AppendInterval(InterCharacterDelay).AppendCallback([this, typed] {
             _look.Text->SetTypedCount(typed);
-        } else {
-            sequence.InsertCallback(step * InterCharacterDelay, [this, typed] { _look.Text->SetTypedCount(typed); });
-        }
+        });
     }
 }
 

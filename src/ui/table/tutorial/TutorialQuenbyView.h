@@ -72,8 +72,7 @@ public:
 
 private:
     void FitBalloonTo(const std::string& text);
-    /// Shows the first character at once, and has the sequence type the others from its start.
-    void Type(Engine::Sequence& sequence, std::string_view text);
+    void AppendTyping(Engine::Sequence& sequence, std::string_view text);
 
     Look _look;
     Engine::Vector2 _checkDefaultPosition;
