@@ -13,7 +13,7 @@ public:
 private:
     void HandleValue(const Table& response) override;
     void HandleNoValue(const Response& response) override;
-    /// Whether the server took it or not.
+    /// Announces the answer, whether the server took the request or refused it.
     void Answered();
 };
 
