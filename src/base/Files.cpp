@@ -40,6 +40,7 @@ void WriteAll(int descriptor, std::string_view bytes, const std::filesystem::pat
 
 /// The empty regular file where a replacement is written first. Anything else there would fail every save (a
 /// directory), hold it up for good (a pipe) or write through a link elsewhere, so it is set aside once and made anew.
+/// A file with a second name counts as a link: emptying and writing it would change the other file too.
 int OpenTemporary(const std::filesystem::path& temporary) {
     constexpr int Flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     for (bool isSetAside = false;; isSetAside = true) {
@@ -49,7 +50,7 @@ int OpenTemporary(const std::filesystem::path& temporary) {
         if (file.Descriptor >= 0) {
             struct stat status {};
             if (fstat(file.Descriptor, &status) != 0) Fail("open", temporary);
-            if (S_ISREG(status.st_mode)) {
+            if (S_ISREG(status.st_mode) && status.st_nlink == 1) {
                 if (ftruncate(file.Descriptor, 0) != 0) Fail("open", temporary);
                 return std::exchange(file.Descriptor, -1);
             }

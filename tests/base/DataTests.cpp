@@ -123,8 +123,15 @@ TEST(Files, ReplacingSetsAsideAnythingButAFileWhereItWritesFirst) {
     EXPECT_EQ(ReadFile(folder.Path() / "elsewhere"), "kept");
     EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
     EXPECT_TRUE(fs::is_symlink(asideOf(1)));
+    // A second name of another file is a regular file too, but writing it would write that file.
+    fs::create_hard_link(folder.Path() / "elsewhere", temporary);
+    ReplaceFile(path, "not through the hard link");
+    EXPECT_EQ(ReadFile(folder.Path() / "elsewhere"), "kept");
+    EXPECT_EQ(ReadFile(path), "not through the hard link");
+    EXPECT_EQ(ReadFile(asideOf(2)), "kept");
+    EXPECT_EQ(fs::hard_link_count(path), 1u);
 
-    int asides = 1;
+    int asides = 2;
     for (const Testing::OddFile& odd : Testing::OddFiles()) {
         SCOPED_TRACE(odd.Name);
         odd.Make(temporary, 16);
@@ -137,7 +144,7 @@ TEST(Files, ReplacingSetsAsideAnythingButAFileWhereItWritesFirst) {
             EXPECT_EQ(fs::symlink_status(asideOf(++asides)).type(), made);
         }
     }
-    EXPECT_EQ(asides, 4);
+    EXPECT_EQ(asides, 5);
     EXPECT_TRUE(fs::is_symlink(asideOf(1)));
     EXPECT_FALSE(fs::exists(fs::symlink_status(asideOf(asides + 1))));
 }

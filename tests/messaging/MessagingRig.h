@@ -44,15 +44,15 @@ public:
         _container.Bind<Engine::SignalBus>()
             .Resolve()
             .DeclareOptional<ActiveRevengesResultSignal, AttackRaidConfirmedSignal, ConnectionErrorSignal,
-                             ConnectionStateChangeSignal, ConstructionConfirmedSignal, DisconnectTransportClientSignal,
-                             EmojiResponseSignal, FriendStatusChangeSignal, GameCreatedSignal, GameOverSignal,
-                             GameStartedSignal, GetFacebookAccessTokenSignal, InsufficientFundsSignal,
-                             LeaderboardRequestSignal, LeaderboardResponseSignal, MainScreenStatusRefreshSignal,
-                             MatchmakingSignal, MerrinsGiftClaimResponseSignal, NewsResponseSignal,
-                             NoSuitableIslandsFoundSignal, RewardClaimConfirmedSignal, RewardClaimRequestSignal,
-                             RewardGainSignal, ShowGoalToPlayersSignal, SkerrowMeterUpdateSignal, StarGainSignal,
-                             TakeRevengeErrorSignal, ThirdGameEndSignal, TimerGainSignal,
-                             WonSkerrowMeterRewardSignal>();
+                             ConnectionStateChangeSignal, ConstructionAnsweredSignal, ConstructionConfirmedSignal,
+                             DisconnectTransportClientSignal, EmojiResponseSignal, FriendStatusChangeSignal,
+                             GameCreatedSignal, GameOverSignal, GameStartedSignal, GetFacebookAccessTokenSignal,
+                             InsufficientFundsSignal, LeaderboardRequestSignal, LeaderboardResponseSignal,
+                             MainScreenStatusRefreshSignal, MatchmakingSignal, MerrinsGiftClaimResponseSignal,
+                             NewsResponseSignal, NoSuitableIslandsFoundSignal, RewardClaimConfirmedSignal,
+                             RewardClaimRequestSignal, RewardGainSignal, ShowGoalToPlayersSignal,
+                             SkerrowMeterUpdateSignal, StarGainSignal, TakeRevengeErrorSignal, ThirdGameEndSignal,
+                             TimerGainSignal, WonSkerrowMeterRewardSignal>();
         BindEach<BuildData, CardData, ChallengeManager, ConnectionData, CredentialData, DeploymentSettings,
                  GameServerData, IslandDefinitionData, LeaderboardData, MyPlayer, MyUserData, NewsData, Opponent,
                  OpponentData, ReconnectData, RewardsData, SceneData, SkerrowBoard, SkerrowMeterData, TurnData>();

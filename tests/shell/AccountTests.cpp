@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "game/foundation/logging/Logger.h"
 #include "game/model/app/CCPAData.h"
 #include "game/model/app/LegalModels.h"
@@ -117,6 +120,10 @@ TEST(DeeplinkTest, FindsTheInviterInEitherKindOfLink) {
         {"app://open?to=friend%2Fwrap%2F123456%2F1", "123456_1"},
         {"app://open?adj_label=abc_987_2&next=wrap/5/5", "987_2"},
         {"https://host/api/friend/wrap/me/1", ""},
+        // No account id has more digits than the largest 64-bit number.
+        {"https://host/api/friend/wrap/9223372036854775807/1", "9223372036854775807_1"},
+        {"https://host/api/friend/wrap/12345678901234567890/1", ""},
+        {"app://open?adj_label=abc_12345678901234567890_2", ""},
     };
     for (const auto& [link, pair] : cases) {
         const auto parsed = Controllers::DeeplinkController::ParseDeeplink(link);
@@ -149,6 +156,24 @@ TEST_F(AccountTest, ALinkFromOutsideIsLoggedWithItsControlBytesEscaped) {
     const std::string logs = Logging::Logger::ReadLogs();
     EXPECT_THAT(logs, HasSubstr(R"(Deeplink: skerrow://x\x1B[2J\r\n20990101 00:00:00.000 | I | forged\\)"));
     EXPECT_THAT(logs, Not(AnyOf(HasSubstr("\x1B"), HasSubstr("\n20990101"))));
+}
+
+TEST_F(AccountTest, ALinkWithAnAbsurdInviterSendsNothingAndIsLoggedCut) {
+    const std::string link = "skerrow://friend/wrap/" + std::string(120'000, '7') + "/1";
+    Options.LaunchUrl = link;
+    StartAsReturningPlayer();
+    Host().OpenDeepLink(link);
+    StepSeconds(1);
+    EXPECT_EQ(Requests("_deeplink").size(), 0u);
+
+    Logging::Logger::Flush();
+    const std::string logs = Logging::Logger::ReadLogs();
+    EXPECT_THAT(logs, HasSubstr("Deeplink: skerrow://friend/wrap/777"));
+    std::size_t longest = 0;
+    for (const auto line : std::views::split(logs, '\n')) {
+        longest = std::max(longest, std::string_view(line.begin(), line.end()).size());
+    }
+    EXPECT_LT(longest, 1024u);
 }
 
 TEST_F(AccountTest, TheOptOutStateIsReadAtLoginAndAfterItsPage) {

@@ -57,7 +57,7 @@ TEST_F(LoginTest, AFreshStartMakesAPlayerAndARestartOnlyAsks) {
     EXPECT_EQ(Resolve<IKorvanePackageProvider>().Kid(), PlayerId());
     EXPECT_EQ(Resolve<SkerrowAdData>().GetRemainingAdAmount(SkerrowAdType::Energy), 5);
     EXPECT_FALSE(World().FindScene("MainMenu"));
-    EXPECT_EQ(Resolve<Engine::SignalBus>().DeclaredCount(), 139u);
+    EXPECT_EQ(Resolve<Engine::SignalBus>().DeclaredCount(), 140u);
 
     Relaunch();
     WaitForScene(SceneType::MainMenu);

@@ -256,6 +256,7 @@ void BindTutorial(Engine::Container& menu) {
     menu.Bind<TutorialMainScreen>();
     menu.Bind<MenuTutorialController>().WithRoles().Eager();
     menu.On<ConstructionFlowStateChangeSignal>(&MenuTutorialController::OnConstructionFlowStateChange);
+    menu.On<ConstructionAnsweredSignal>(&MenuTutorialController::OnConstructionAnswered);
     menu.On<ConnectionErrorSignal>(&MenuTutorialController::OnConnectionError);
     menu.On<ConnectionStateChangeSignal>(&MenuTutorialController::OnConnectionStateChange);
 }

@@ -55,7 +55,7 @@ void DeclareSignals(Engine::SignalBus& bus) {
                 StartConstructionFlowSignal, MainScreenIslandSpawnedSignal, IslandDamagedSignal, StarGainSignal,
                 ActiveConstructionAmountChangedSignal, NextIslandButtonClickedSignal,
                 MainScreenTargetIslandSpawnedSignal, IslandViewsRespawnSignal, NewThemeNextButtonClickedSignal>();
-    bus.DeclareOptional<NewIslandUnlockAnimationEventSignal, IslandSwipeSignal>();
+    bus.DeclareOptional<NewIslandUnlockAnimationEventSignal, IslandSwipeSignal, ConstructionAnsweredSignal>();
 
     // Privacy and terms
     bus.Declare<GdprRequestDataFlowSignal, CCPAStateChangeSignal, ShowTosPpUpdateViewSignal, LegalPanelSignal,

@@ -1,5 +1,8 @@
 #include "shell/social/DeeplinkController.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "base/Text.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Host.h"
@@ -47,8 +50,10 @@ std::optional<FriendDeeplinkParameters> DeeplinkController::ParseDeeplink(std::s
         Base::Regex("adj_label.*[^0-9]+([0-9]+)_([0-9])"),
         Base::Regex(R"(wrap(?:\/|%2F)([0-9]+)(?:\/|%2F)([0-9]))"),
     };
+    // An account id is a positive 64-bit number. A longer one is no invitation, and would be sent and logged whole.
+    constexpr std::size_t LongestId = std::numeric_limits<std::int64_t>::digits10 + 1;
     const auto match = RegexUtils::MatchMultipleRegexInOrder(deeplink, Patterns);
-    if (!match) return std::nullopt;
+    if (!match || match->at(1).size() > LongestId) return std::nullopt;
     return FriendDeeplinkParameters{.Kid = match->at(1), .Platform = match->at(2)};
 }
 

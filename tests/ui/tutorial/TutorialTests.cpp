@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <wire/Request_generated.h>
+#include <wire/Response_generated.h>
 
 #include "base/Format.h"
 #include "engine/ui/Text.h"
@@ -729,6 +730,70 @@ INSTANTIATE_TEST_SUITE_P(
         StarOrder{.Name = "LostBuildLoginWhileTheStarWaits", .FromStar = true, .Seconds = 1, .BuildLost = true},
         StarOrder{.Name = "AnswerOnceTheStarLanded", .FromStar = true, .Seconds = Landed, .AnswerLate = true}),
     [](const auto& order) { return std::string(order.param.Name); });
+
+/// How the server settles the lesson's build before the taught slot is found empty again.
+struct SettledBuild {
+    const char* Name;
+    bool Refused = false;
+    /// The server takes the build, but its answer is lost with the connection.
+    bool AnswerLost = false;
+};
+
+void PrintTo(const SettledBuild& settled, std::ostream* out) {
+    *out << settled.Name;
+}
+
+struct SettledBuildTest : TutorialTest, testing::WithParamInterface<SettledBuild> {
+    std::ptrdiff_t BuildRequests() {
+        return std::ranges::count(Server().Journal().Socket, static_cast<int>(RequestDataType::BuyDecorRequest),
+                                  &LocalServer::SocketEntry::Code);
+    }
+};
+
+TEST_P(SettledBuildTest, ALoginLongAfterTheLessonFindsTheSlotEmptyAndBuildsNothing) {
+    const SettledBuild& settled = GetParam();
+    namespace Wire = Network::Socket;
+    SkipCardGame();
+    if (settled.Refused) {
+        Script().SocketFailures.push_back(
+            {.RequestCode = static_cast<int>(RequestDataType::BuyDecorRequest),
+             .ResponseCode = static_cast<int>(Wire::Response::ResponseDataType::BuyDecorResponse),
+             .Error = static_cast<int>(Wire::Response::ErrorType::NotEnoughCoin)});
+    }
+    if (settled.AnswerLost) {
+        Script().SocketFailures.push_back({.RequestCode = static_cast<int>(RequestDataType::BuyDecorRequest)});
+    }
+    WalkToText("A REWARD FOR YOU,\nLET'S TRY IT!");
+    if (settled.AnswerLost) {
+        const int skin = Resolve<MyUserData>().CurrentIsland()->Decors[0];
+        Server().Edit(PlayerId(), [&](LocalServer::Player& player) {
+            player.Islands.back()[0] = skin;
+            player.Coins = 0;
+        });
+        Reconnect();
+    }
+
+    WalkToText("START TO EARN\nMORE REWARDS.");
+    ASSERT_EQ(BuildRequests(), 1);
+    // A decor lost to an attack leaves the slot as empty as a refused build does.
+    Server().Edit(PlayerId(), [](LocalServer::Player& player) { player.Islands.back()[0] = 0; });
+    const LocalServer::Player before = Player();
+    Reconnect();
+    StepSeconds(1);
+    EXPECT_EQ(BuildRequests(), 1);
+    EXPECT_EQ(Player().Islands.back()[0], 0);
+    EXPECT_EQ(Player().Coins, before.Coins);
+    EXPECT_EQ(Player().Stars(), before.Stars());
+    EXPECT_EQ(Resolve<MyUserData>().CurrentIsland()->Decors[0], 0);
+    EXPECT_EQ(Resolve<MyUserData>().Coins, before.Coins);
+    EXPECT_EQ(Resolve<MyUserData>().Stars, before.Stars());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SettledBuildTest,
+                         testing::Values(SettledBuild{.Name = "Built"},
+                                         SettledBuild{.Name = "Refused", .Refused = true},
+                                         SettledBuild{.Name = "BuiltButAnswerLost", .AnswerLost = true}),
+                         [](const auto& settled) { return std::string(settled.param.Name); });
 
 TEST_F(TutorialTest, APanelOpenedOutsideTheBuildingLessonLeavesTheHandWhereItIs) {
     SkipCardGame();

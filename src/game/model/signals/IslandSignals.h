@@ -31,6 +31,11 @@ struct ConstructionConfirmedSignal {
     int DecorIndex = 0;
 };
 
+/// The server has answered a build or a repair, whether it took it or not. Answers come in the order of the requests.
+struct ConstructionAnsweredSignal {
+    bool IsRepair = false;
+};
+
 }  // namespace Skerrow::Game::Models::Signals
 
 namespace Skerrow::Game::Views::Signals {

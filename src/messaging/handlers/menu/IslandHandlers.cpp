@@ -1,12 +1,36 @@
 #include "messaging/handlers/menu/IslandHandlers.h"
 
 #include <algorithm>
+#include <type_traits>
 
+#include "engine/di/SignalBus.h"
 #include "game/model/islands/Island.h"
+#include "game/model/signals/IslandSignals.h"
 #include "game/protocol/messages/WireReaders.h"
 #include "messaging/handlers/WireConversions.h"
 
 namespace Skerrow::Game::Controllers::Network::Socket::Handler::Menu {
+
+template <class Table>
+void DecorHandler<Table>::HandleValue(const Table& response) {
+    this->Log("Index:{0}", response.index());
+    this->UpdateUserData(response.user());
+    Answered();
+}
+
+template <class Table>
+void DecorHandler<Table>::HandleNoValue(const Response& response) {
+    MenuHandlerSteps::HandleNoValue(response);
+    Answered();
+}
+
+template <class Table>
+void DecorHandler<Table>::Answered() {
+    this->SignalBus.Fire(ConstructionAnsweredSignal{.IsRepair = std::is_same_v<Table, Wire::RepairDecorResponse>});
+}
+
+template class DecorHandler<Wire::BuyDecorResponse>;
+template class DecorHandler<Wire::RepairDecorResponse>;
 
 void NextIslandHandler::HandleValue(const Wire::NextIslandResponse& response) {
     AddIslandDefinition(response.island());

@@ -11,12 +11,14 @@ public:
     using AbstractMenuResponseHandler<Table>::AbstractMenuResponseHandler;
 
 private:
-    void HandleValue(const Table& response) override {
-        this->Log("Index:{0}", response.index());
-        this->UpdateUserData(response.user());
-    }
+    void HandleValue(const Table& response) override;
+    void HandleNoValue(const Response& response) override;
+    /// Announces the answer, whether the server took the request or refused it.
+    void Answered();
 };
 
+extern template class DecorHandler<Wire::BuyDecorResponse>;
+extern template class DecorHandler<Wire::RepairDecorResponse>;
 using BuyDecorHandler = DecorHandler<Wire::BuyDecorResponse>;
 using RepairDecorHandler = DecorHandler<Wire::RepairDecorResponse>;
 

@@ -105,17 +105,24 @@ void MenuTutorialController::OnConstructionFlowStateChange(const ConstructionFlo
     }
 }
 
+void MenuTutorialController::OnConstructionAnswered(const ConstructionAnsweredSignal& signal) {
+    if (!signal.IsRepair) _lessonBuild.reset();
+}
+
 void MenuTutorialController::OnConnectionStateChange(const ConnectionStateChangeSignal& signal) {
     if (signal.State != ConnectionState::Connected) return;
     _isLoginOnHold = false;
     _loginRetry.Kill();
 
     // The login has just told what the server has. An empty slot means that the request was lost on the way, and the
-    // lesson, which has shown and praised the build, makes it once more.
+    // lesson, which has shown and praised the build, makes it once more. A full one means that only the answer was.
     if (!_lessonBuild) return;
     const IslandPtr island = _myUserData.CurrentIsland();
     if (!island || island->Id != _lessonBuild->IslandId || !island->HasSlot(TaughtSlot)) return;
-    if (island->Decors.at(TaughtSlot) != 0) return;
+    if (island->Decors.at(TaughtSlot) != 0) {
+        _lessonBuild.reset();
+        return;
+    }
 
     const auto flow = std::make_shared<ConstructionFlow>(island, TaughtSlot);
     flow->SetSkinSelection(_lessonBuild->Skin);

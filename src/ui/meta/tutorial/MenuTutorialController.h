@@ -51,6 +51,8 @@ public:
     void Dispose();
 
     void OnConstructionFlowStateChange(const ConstructionFlowStateChangeSignal& signal);
+    /// Once the server has answered the lesson's build, whether it built it or not, no login sends it again.
+    void OnConstructionAnswered(const ConstructionAnsweredSignal& signal);
     void OnConnectionError(const ConnectionErrorSignal& signal);
     /// A login ends a failed one's wait, and a build that the lesson completed but the server never had is sent again.
     void OnConnectionStateChange(const ConnectionStateChangeSignal& signal);
@@ -104,6 +106,7 @@ private:
     Engine::SignalBus& _signalBus;
     std::vector<Engine::Handle<Engine::GameObject>> _hidden;
     BuildProgress _buildProgress = BuildProgress::None;
+    /// Until the server has answered it: no other build goes out before it, so the first answer is its own.
     std::optional<LessonBuild> _lessonBuild;
     bool _hasShownStar = false;  // Its flight to the top bar is dropped when a login rebuilds the islands.
     bool _isTeachingBuild = false;
