@@ -85,6 +85,14 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return replaced.append(text);
 }
 
+std::string CutWithLength(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return std::string(text);
+    std::size_t cut = most;
+    // Not inside a code point: its continuation bytes are 10xxxxxx.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 std::string EscapeControls(std::string_view text) {
     constexpr char Digits[] = "0123456789ABCDEF";
     const auto escapeByte = [&](std::string& escaped, unsigned char byte) {
@@ -97,13 +105,9 @@ std::string EscapeControls(std::string_view text) {
         const auto third = static_cast<unsigned char>(text[i + 2]);
         return (second == 0x80 && third >= 0xAA && third <= 0xAE) || (second == 0x81 && third >= 0xA6 && third <= 0xA9);
     };
-    // A long text is cut where a code point begins, and its length is noted instead.
-    const std::size_t wholeSize = text.size();
-    if (wholeSize > MaxLoggedTextBytes) {
-        std::size_t cut = MaxLoggedTextBytes;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-        text = text.substr(0, cut);
-    }
+    // The note of a cut text's length has nothing in it to escape.
+    const std::string kept = CutWithLength(text, MaxLoggedTextBytes);
+    text = kept;
     std::string escaped;
     escaped.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -134,7 +138,6 @@ std::string EscapeControls(std::string_view text) {
                 }
         }
     }
-    if (text.size() < wholeSize) escaped += "... (" + std::to_string(wholeSize) + " bytes)";
     return escaped;
 }
 

@@ -25,6 +25,10 @@ void AppendCodePoint(std::string& text, char32_t codePoint);
 /// How much of one text from outside a log line takes.
 constexpr std::size_t MaxLoggedTextBytes = 512;
 
+/// The text, or when it is longer than `most` bytes as much of it as fits without ending inside a code point,
+/// followed by its whole length, as in "... (600 bytes)".
+[[nodiscard]] std::string CutWithLength(std::string_view text, std::size_t most);
+
 /// Text from outside made safe for one line of a log: control bytes and the marks that turn the direction of text
 /// become \n, \r, \t or \xNN, and a backslash doubles, so that no such text can start a line, send a terminal
 /// escape or disguise what follows it. A text longer than `MaxLoggedTextBytes` is cut, and its length noted.

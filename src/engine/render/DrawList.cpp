@@ -184,24 +184,40 @@ void DrawList::AddTiled(const Material& material, const Rect& rect, Vector2 tile
 void DrawList::AddMirrored(const Material& material, const Rect& rect) {
     const Vector2 picture = material.Picture.Size;
     if (picture.X <= 0 || picture.Y <= 0 || rect.Height == 0) return AddRect(material, rect);
-    const float width = std::abs(rect.Height) * picture.X / picture.Y;
+    AddMirroredCopies(material, rect, std::abs(rect.Height) * picture.X / picture.Y, false);
+}
+
+void DrawList::AddMirroredBeside(const Material& material, const Rect& middle, int copies) {
+    const float width = middle.Width;
+    if (width <= 0 || copies <= 0) return;
+    const Rect rect{middle.X - width * static_cast<float>(copies), middle.Y, width * static_cast<float>(2 * copies + 1),
+                    middle.Height};
+    AddMirroredCopies(material, rect, width, true);
+}
+
+void DrawList::AddMirroredCopies(const Material& material, const Rect& rect, float width, bool beside) {
     const float middle = rect.X + rect.Width / 2;
     // Copies stand at whole widths from the middle one, as many to each side as reach the rectangle's ends.
     const int reach = std::min(static_cast<int>(std::ceil((std::abs(rect.Width) / width - 1) / 2)), MaxTilesAlongSide);
     const float left = std::min(rect.X, rect.Max().X);
     const float right = std::max(rect.X, rect.Max().X);
     for (int copy = -reach; copy <= reach; ++copy) {
+        if (copy == 0 && beside) continue;
         const float start = middle + (static_cast<float>(copy) - 0.5f) * width;
         const float from = std::max(start, left);
         const float to = std::min(start + width, right);
         if (to <= from) continue;
-        float partFrom = (from - start) / width;
-        float partTo = (to - start) / width;
-        if (copy % 2 != 0) {
-            partFrom = 1 - partFrom;
-            partTo = 1 - partTo;
+        const float partFrom = (from - start) / width;
+        const float partTo = (to - start) / width;
+        if (copy % 2 == 0) {
+            AddRect(material, {from, rect.Y, to - from, rect.Height}, {partFrom, 0, partTo - partFrom, 1});
+        } else if (beside) {
+            // The quad turned round, as an image that a scale mirrors draws it.
+            AddRect(material, {to, rect.Y, from - to, rect.Height}, {1 - partTo, 0, partTo - partFrom, 1});
+        } else {
+            AddRect(material, {from, rect.Y, to - from, rect.Height},
+                    {1 - partFrom, 0, (1 - partTo) - (1 - partFrom), 1});
         }
-        AddRect(material, {from, rect.Y, to - from, rect.Height}, {partFrom, 0, partTo - partFrom, 1});
     }
 }
 

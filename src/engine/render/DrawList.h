@@ -53,10 +53,14 @@ public:
     /// Repeats the picture sideways from the middle, as high as the rectangle, with every other copy flipped, so that
     /// neighbours meet without a seam.
     void AddMirrored(const Material& material, const Rect& rect);
+    /// Stretches the picture over `copies` rectangles to either side of the middle one, which it leaves to what
+    /// stands there, every other copy flipped as in `AddMirrored`.
+    void AddMirroredBeside(const Material& material, const Rect& middle, int copies);
 
     BatchList& Batches() { return _batches; }
 
 private:
+    void AddMirroredCopies(const Material& material, const Rect& rect, float width, bool beside);
     std::span<const std::uint16_t> FacingCorners(std::span<const std::uint16_t> corners);
     std::span<const std::uint16_t> QuadCorners(std::size_t vertexCount);
     void Project(std::span<const Vertex> vertices);

@@ -46,6 +46,12 @@ Image& Image::SetGreyscale(float greyscale) {
     return *this;
 }
 
+Image& Image::SetMirroredBeside(Engine::Sprite sprite, int copies) {
+    _beside = std::move(sprite);
+    _copiesBeside = copies;
+    return *this;
+}
+
 Image& Image::SetFillAmount(float amount) {
     _fillAmount = amount > 0 ? std::min(amount, 1.0f) : 0;
     return *this;
@@ -65,6 +71,10 @@ void Image::Draw(DrawList& list, const Look& look) {
         DrawPie(list, material);
     } else {
         DrawBar(list, material);
+    }
+    if (_copiesBeside > 0 && _beside) {
+        list.AddMirroredBeside({.Picture = _beside, .Tint = material.Tint, .Greyscale = material.Greyscale},
+                               RectTransform().LocalRect(), _copiesBeside);
     }
 }
 

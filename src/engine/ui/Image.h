@@ -29,6 +29,9 @@ public:
     /// Draws the border of a sliced sprite at this multiple of its natural size.
     Image& SetBorderScale(float scale);
     Image& SetGreyscale(float greyscale);
+    /// Goes on beyond its rectangle with `copies` more of `sprite` to either side, each as large as the rectangle and
+    /// every other one flipped, so that neighbours meet without a seam: a backdrop that reaches a wide window's edges.
+    Image& SetMirroredBeside(Engine::Sprite sprite, int copies);
 
     /// How much is shown; it is clamped to between 0 and 1. A sliced bar keeps both of its ends.
     float FillAmount() const { return _fillAmount; }
@@ -49,6 +52,8 @@ private:
     float _greyscale = 0;
     float _fillAmount = 1;
     FillDirection _fillDirection = FillDirection::Right;
+    Engine::Sprite _beside;
+    int _copiesBeside = 0;
 };
 
 }  // namespace Engine

@@ -22,11 +22,7 @@ void HandlerLog::Clear() {
 }
 
 std::string HandlerLog::Cut(std::string_view text) {
-    if (text.size() <= MaxValueLength) return std::string(text);
-    std::size_t length = MaxValueLength;
-    // Not inside a character: its continuation bytes are 10xxxxxx.
-    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-    return Base::Format("{0}... ({1} bytes)", text.substr(0, length), text.size());
+    return Base::CutWithLength(text, MaxValueLength);
 }
 
 void HandlerLog::Add(const std::string& part) {

@@ -13,6 +13,8 @@ Engine::Canvas& AddOverlayCanvas(Engine::GameObject& root, int cameraOrder);
 
 /// An opaque picture that covers the parent without being distorted, and blocks the pointer.
 Engine::Image& AddBackdrop(Parent parent, std::string name, Ui::Picture picture);
+/// How many copies of a picture go on to either side of the game's area when a wide window mirrors it there.
+inline constexpr int CopiesBeside = 3;
 
 enum class PanelKind {
     /// Paper in a violet frame, as popups have it.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Format.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Animator.h"
 #include "engine/ui/LayoutItem.h"
 #include "scenes/kit/Kit.h"
@@ -58,13 +59,9 @@ RenderTextureLoadingView& BuildLoadingScreen(Engine::GameObject& root) {
     Engine::Canvas& canvas = Kit::AddOverlayCanvas(root, CameraOrder::Loading);
     auto& cover = Ui::AddRect(canvas, "Cover").Object().AddComponent<Engine::CanvasGroup>();
     Engine::Image& backdrop = Kit::AddBackdrop(cover, "Backdrop", "brand/loading-cover");
-    // A wide window sees the cover go on to its edges, every other copy flipped so that they meet without a seam.
+    // A wide window sees the cover go on to its edges.
     canvas.SetBackdrop(true);
-    for (const int copy : {-3, -2, -1, 1, 2, 3}) {
-        const Placement beside{.AnchorMin = {static_cast<float>(copy), 0}, .AnchorMax = {copy + 1.0f, 1}};
-        Engine::Image& more = Ui::AddImage(backdrop, "Beside", "brand/loading-cover-sides", beside);
-        if (copy % 2 != 0) more.Transform().SetLocalScale({-1, 1, 1});
-    }
+    backdrop.SetMirroredBeside(Engine::Assets::GetSprite("brand/loading-cover-sides"), Kit::CopiesBeside);
     auto& emblem = Ui::AddRect(cover, "Emblem").Object().AddComponent<Engine::CanvasGroup>();
     AddLogo(emblem, 0.86f, LoadingLayout::LogoY);
     AddJumpingCards(emblem);

@@ -147,6 +147,25 @@ TEST_F(Drawing, AMirroredSpriteGoesOnSidewaysAtItsHeightWithEveryOtherCopyFlippe
     EXPECT_THAT(PixelAt(0.5f, 1.2f), Shows(Color::Black));
 }
 
+TEST_F(Drawing, MirroredCopiesBesideARectangleAreAsWideAsItAndLeaveItsMiddleAlone) {
+    const Sprite redThenBlue = PaintSprite(100, 100, [](int x, int) { return x < 50 ? Red : Blue; });
+    Add<Sketch>({}, [&](DrawList& list) { list.AddMirroredBeside({.Picture = redThenBlue}, {-0.5f, -1, 1, 2}, 2); });
+    // Copies one wide, though the picture at that height would be two: flipped next to the middle, upright beyond.
+    for (const auto& [x, colour] : {std::pair{0.0f, Color::Black},
+                                    {0.75f, Blue},
+                                    {1.25f, Red},
+                                    {1.75f, Red},
+                                    {2.25f, Blue},
+                                    {2.75f, Color::Black},
+                                    {-0.75f, Red},
+                                    {-1.25f, Blue},
+                                    {-1.75f, Blue},
+                                    {-2.25f, Red},
+                                    {-2.75f, Color::Black}}) {
+        EXPECT_THAT(PixelAt(x, 0), Shows(colour)) << x;
+    }
+}
+
 TEST_F(Drawing, ClipsNestAndDoNotOutlastAFailingRenderer) {
     Add<Sketch>({1, 0, 0}, [](DrawList& list) {
         list.PushClip({-1, 0, 4, 4});

@@ -80,14 +80,9 @@ RectTransform& AddTopClouds(const MainMenuStage& stage) {
     canvas.SetDistance(MainMenuStage::Distance).SetSortingOrder(MainMenuOrder::Clouds);
     Image& clouds = Ui::AddImage(canvas, "TopClouds", "main/top-clouds", Place::Top(300));
     clouds.SetBlocksPointer(false);
-    // A wide window sees the bank go on to its edges, every other copy flipped so that they meet without a seam.
+    // A wide window sees the bank go on to its edges.
     canvas.SetBackdrop(true);
-    for (const int copy : {-3, -2, -1, 1, 2, 3}) {
-        const Placement beside{.AnchorMin = {static_cast<float>(copy), 0}, .AnchorMax = {copy + 1.0f, 1}};
-        Image& more = Ui::AddImage(clouds, "More", "main/top-clouds", beside);
-        more.SetBlocksPointer(false);
-        if (copy % 2 != 0) more.Transform().SetLocalScale({-1, 1, 1});
-    }
+    clouds.SetMirroredBeside(clouds.Sprite(), Kit::CopiesBeside);
     return clouds.RectTransform();
 }
 

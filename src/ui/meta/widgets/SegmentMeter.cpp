@@ -6,12 +6,6 @@
 #include "ui/toolkit/text/SkerrowViewUtils.h"
 
 namespace Skerrow::Game::Views {
-namespace {
-
-/// The amount beside the bars stays legible up to two digits.
-constexpr std::int64_t MostShown = 99;
-
-}  // namespace
 
 SegmentMeter::SegmentMeter(std::vector<Engine::Handle<Engine::Image>> fillBars, Engine::Handle<Engine::Text> amountText)
     : _fillBars(std::move(fillBars)), _amountText(amountText) {}
@@ -31,7 +25,7 @@ void SegmentMeter::AnimateTo(int amount) {
 
 void SegmentMeter::Show(float amount) {
     _amount = amount;
-    const std::int64_t shown = SkerrowViewUtils::ShownCount(Base::RoundToInt(amount), MostShown);
+    const std::int64_t shown = SkerrowViewUtils::ShownCount(Base::RoundToInt(amount), SkerrowViewUtils::MostInMeter);
     _amountText->SetText(Base::Format("{0}/{1}", shown, _fillBars.size()));
     for (const auto& bar : _fillBars) bar->SetFillAmount(amount--);
 }

@@ -128,9 +128,9 @@ void SkerrowMeterView::ShowMeter(RewardEntryType reward, int maxAmount) {
 void SkerrowMeterView::SetCurrentAmount(int amount) {
     // The counts come from the server, and a negative one means nothing to the player.
     _currentAmount = std::max(amount, 0);
-    constexpr std::int64_t MostShown = 99;
-    _look.AmountText->SetText(Base::Format("{0}/{1}", SkerrowViewUtils::ShownCount(_currentAmount, MostShown),
-                                           SkerrowViewUtils::ShownCount(_currentMaxAmount, MostShown)));
+    using SkerrowViewUtils::MostInMeter;
+    _look.AmountText->SetText(Base::Format("{0}/{1}", SkerrowViewUtils::ShownCount(_currentAmount, MostInMeter),
+                                           SkerrowViewUtils::ShownCount(_currentMaxAmount, MostInMeter)));
 }
 
 void SkerrowMeterView::Flash() {

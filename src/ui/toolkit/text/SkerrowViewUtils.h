@@ -17,6 +17,8 @@ std::int64_t ShownCount(std::int64_t count, std::int64_t most);
 
 /// The most that a badge shows legibly.
 inline constexpr std::int64_t MostOnBadge = 99;
+/// The most that a meter's counts show, in their two digits.
+inline constexpr std::int64_t MostInMeter = 99;
 /// The most stars that a plate or a row shows legibly.
 inline constexpr std::int64_t MostStars = 99'999;
 /// The most that a reward, a gain or a price shows legibly, with its gaps between the thousands.
