@@ -102,6 +102,25 @@ TEST_F(NewIslandTest, AFinishedThemeLeadsThroughItsStatesToOneClaim) {
     ExpectAnOrdinaryScreenOnTheNewIsland();
 }
 
+TEST_F(NewIslandTest, TheGiftPaysWhatItsCardShowsThoughTheIslandHasChangedSinceTheLogin) {
+    StartOnIsland(0, {1, 1}, [](LocalServer::Player& player) {
+        player.GiftReadyAt = {};
+        player.GiftsClaimed = 0;  // A coin gift, which grows with the island.
+    });
+    Buy(2);
+    WaitForState(NewIslandCelebration);
+    WaitForState(Default);
+    StepSeconds(1);
+    const std::int64_t coins = Player().Coins;
+
+    Tap("GiftButton");
+    StepSeconds(1);
+    Tap("Gift/Card1");
+    WaitUntil([&] { return Player().Coins != coins; });
+    const std::string paid = Base::Format("+{0}", Player().Coins - coins);
+    WaitUntil([&] { return FindText(paid) != nullptr; }, 1);
+}
+
 TEST_F(NewIslandTest, AReconnectAtAnyStepStartsTheWayAgain) {
     FinishTheme();
     StepSeconds(3.5);
