@@ -3,6 +3,7 @@
 #include <wire/Response_generated.h>
 
 #include "game/model/rewards/RewardsData.h"
+#include "game/model/signals/MainScreenSignals.h"
 #include "game/model/signals/RewardSignals.h"
 #include "ui/meta/IslandsFixture.h"
 #include "ui/meta/rewards/RewardCoinFlowManager.h"
@@ -33,6 +34,14 @@ struct NewIslandTest : IslandsFixture {
         WaitForGiftBox();
         TapAt({270, 500});
         WaitForState(ClaimThemeRewardFlow);
+    }
+
+    void RefuseNextClaim() {
+        namespace Wire = Skerrow::Network::Socket;
+        Script().SocketFailures.push_back(
+            {.RequestCode = static_cast<int>(Wire::Request::RequestDataType::ClaimRewardRequest),
+             .ResponseCode = static_cast<int>(Wire::Response::ResponseDataType::ClaimRewardResponse),
+             .Error = static_cast<int>(Wire::Response::ErrorType::ItemNotFound)});
     }
 
     void ExpectAnOrdinaryScreenOnTheNewIsland() {
@@ -143,11 +152,7 @@ TEST_F(NewIslandTest, AClaimThatTheServerRefusesEndsTheWayAndLeavesTheRewardForT
     FinishTheme();
     PressNext();
     WaitForGiftBox();
-    namespace Wire = Skerrow::Network::Socket;
-    Script().SocketFailures.push_back(
-        {.RequestCode = static_cast<int>(Wire::Request::RequestDataType::ClaimRewardRequest),
-         .ResponseCode = static_cast<int>(Wire::Response::ResponseDataType::ClaimRewardResponse),
-         .Error = static_cast<int>(Wire::Response::ErrorType::ItemNotFound)});
+    RefuseNextClaim();
 
     TapAt({270, 500});
     WaitForState(Default);
@@ -163,6 +168,27 @@ TEST_F(NewIslandTest, AClaimThatTheServerRefusesEndsTheWayAndLeavesTheRewardForT
     OpenGiftBox();
     WaitForState(Default);
     ExpectAnOrdinaryScreenOnTheNewIsland();
+}
+
+TEST_F(NewIslandTest, TheRefusalOfAnotherClaimLeavesTheWayWaitingForTheBoxsClaim) {
+    FinishTheme();
+    PressNext();
+    WaitForGiftBox();
+    RewardsData& rewards = Resolve<RewardsData>();
+    rewards.AddReward(std::make_shared<PendingReward>(PendingRewardType::Raid, true));
+    const auto& states = Record<MainScreenStateChangeSignal>();
+
+    // The raid's claim is refused once the box's has gone out too, which is paid.
+    RefuseNextClaim();
+    Server().SetLink(PlayerId(), LocalServer::Link::Silent);
+    rewards.ClaimReward(PendingRewardType::Raid);
+    TapAt({270, 500});
+    Server().SetLink(PlayerId(), LocalServer::Link::Normal);
+    WaitForState(Default);
+    std::vector<MainScreenState> passed;
+    for (const auto& signal : states) passed.push_back(signal.State);
+    EXPECT_THAT(passed, ElementsAre(ClaimThemeRewardFlow, Default));
+    EXPECT_TRUE(Player().Rewards.empty());
 }
 
 TEST_F(NewIslandTest, ARewardLeftFromAnEarlierRunGoesStraightToTheBoxWhateverItHolds) {

@@ -47,6 +47,14 @@ struct RewardPopupTest : testing::Test, Testing::MenuFixture {
     }
 
     float PopupHeight() { return Engine::RectTransform::Of(Get("Collect")).Height(); }
+
+    void RefuseNextClaim() {
+        namespace Wire = Skerrow::Network::Socket;
+        Script().SocketFailures.push_back(
+            {.RequestCode = static_cast<int>(Wire::Request::RequestDataType::ClaimRewardRequest),
+             .ResponseCode = static_cast<int>(Wire::Response::ResponseDataType::ClaimRewardResponse),
+             .Error = static_cast<int>(Wire::Response::ErrorType::ItemNotFound)});
+    }
 };
 
 TEST_F(RewardPopupTest, AWinnersBonusJoinsItsRowAndIsClaimedWithTheRest) {
@@ -173,11 +181,7 @@ TEST_F(RewardPopupTest, AnUnansweredClaimCanBeRepeatedAfterASecond) {
 
 TEST_F(RewardPopupTest, AClaimThatTheServerRefusesClosesThePopupAndLeavesTheReward) {
     StartWithReward({Occasion::Raid, {{Prize::Coin, 100}}});
-    namespace Wire = Skerrow::Network::Socket;
-    Script().SocketFailures.push_back(
-        {.RequestCode = static_cast<int>(Wire::Request::RequestDataType::ClaimRewardRequest),
-         .ResponseCode = static_cast<int>(Wire::Response::ResponseDataType::ClaimRewardResponse),
-         .Error = static_cast<int>(Wire::Response::ErrorType::ItemNotFound)});
+    RefuseNextClaim();
 
     TapAndSettle("Collect/Claim");
     EXPECT_FALSE(Find("Collect"));
@@ -188,6 +192,26 @@ TEST_F(RewardPopupTest, AClaimThatTheServerRefusesClosesThePopupAndLeavesTheRewa
     Settle();
     TapAndSettle("Collect/Claim");
     EXPECT_FALSE(Resolve<RewardsData>().HasReward(PendingRewardType::Raid));
+    EXPECT_TRUE(Player().Rewards.empty());
+}
+
+TEST_F(RewardPopupTest, TheRefusalOfTheThemeRewardsClaimLeavesThePopupOpen) {
+    StartMenu([](LocalServer::Player& player) {
+        player.MoveToIsland(1);  // Not the first of a theme, so the theme reward starts no way to its box.
+        player.Rewards = {{Occasion::Raid, {{Prize::Coin, 100}}}};
+    });
+    StepSeconds(2);
+    ASSERT_TRUE(Find("Collect"));
+
+    RefuseNextClaim();
+    RewardsData& rewards = Resolve<RewardsData>();
+    rewards.AddReward(std::make_shared<PendingReward>(PendingRewardType::ThemeReward, true));
+    rewards.ClaimReward(PendingRewardType::ThemeReward);
+    Settle();
+    EXPECT_TRUE(Find("Collect"));
+
+    TapAndSettle("Collect/Claim");
+    EXPECT_FALSE(Find("Collect"));
     EXPECT_TRUE(Player().Rewards.empty());
 }
 
