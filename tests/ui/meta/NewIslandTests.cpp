@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <wire/Request_generated.h>
-#include <wire/Response_generated.h>
 
 #include "game/model/rewards/RewardsData.h"
 #include "game/model/signals/MainScreenSignals.h"
@@ -34,14 +32,6 @@ struct NewIslandTest : IslandsFixture {
         WaitForGiftBox();
         TapAt({270, 500});
         WaitForState(ClaimThemeRewardFlow);
-    }
-
-    void RefuseNextClaim() {
-        namespace Wire = Skerrow::Network::Socket;
-        Script().SocketFailures.push_back(
-            {.RequestCode = static_cast<int>(Wire::Request::RequestDataType::ClaimRewardRequest),
-             .ResponseCode = static_cast<int>(Wire::Response::ResponseDataType::ClaimRewardResponse),
-             .Error = static_cast<int>(Wire::Response::ErrorType::ItemNotFound)});
     }
 
     void ExpectAnOrdinaryScreenOnTheNewIsland() {
@@ -152,7 +142,7 @@ TEST_F(NewIslandTest, AClaimThatTheServerRefusesEndsTheWayAndLeavesTheRewardForT
     FinishTheme();
     PressNext();
     WaitForGiftBox();
-    RefuseNextClaim();
+    RefuseNextRewardClaim();
 
     TapAt({270, 500});
     WaitForState(Default);
@@ -179,7 +169,7 @@ TEST_F(NewIslandTest, TheRefusalOfAnotherClaimLeavesTheWayWaitingForTheBoxsClaim
     const auto& states = Record<MainScreenStateChangeSignal>();
 
     // The raid's claim is refused once the box's has gone out too, which is paid.
-    RefuseNextClaim();
+    RefuseNextRewardClaim();
     Server().SetLink(PlayerId(), LocalServer::Link::Silent);
     rewards.ClaimReward(PendingRewardType::Raid);
     TapAt({270, 500});

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <wire/Request_generated.h>
-#include <wire/Response_generated.h>
 
 #include "engine/ui/Image.h"
 #include "game/model/app/LoadingData.h"
@@ -47,14 +45,6 @@ struct RewardPopupTest : testing::Test, Testing::MenuFixture {
     }
 
     float PopupHeight() { return Engine::RectTransform::Of(Get("Collect")).Height(); }
-
-    void RefuseNextClaim() {
-        namespace Wire = Skerrow::Network::Socket;
-        Script().SocketFailures.push_back(
-            {.RequestCode = static_cast<int>(Wire::Request::RequestDataType::ClaimRewardRequest),
-             .ResponseCode = static_cast<int>(Wire::Response::ResponseDataType::ClaimRewardResponse),
-             .Error = static_cast<int>(Wire::Response::ErrorType::ItemNotFound)});
-    }
 };
 
 TEST_F(RewardPopupTest, AWinnersBonusJoinsItsRowAndIsClaimedWithTheRest) {
@@ -181,7 +171,7 @@ TEST_F(RewardPopupTest, AnUnansweredClaimCanBeRepeatedAfterASecond) {
 
 TEST_F(RewardPopupTest, AClaimThatTheServerRefusesClosesThePopupAndLeavesTheReward) {
     StartWithReward({Occasion::Raid, {{Prize::Coin, 100}}});
-    RefuseNextClaim();
+    RefuseNextRewardClaim();
 
     TapAndSettle("Collect/Claim");
     EXPECT_FALSE(Find("Collect"));
@@ -203,7 +193,7 @@ TEST_F(RewardPopupTest, TheRefusalOfTheThemeRewardsClaimLeavesThePopupOpen) {
     StepSeconds(2);
     ASSERT_TRUE(Find("Collect"));
 
-    RefuseNextClaim();
+    RefuseNextRewardClaim();
     RewardsData& rewards = Resolve<RewardsData>();
     rewards.AddReward(std::make_shared<PendingReward>(PendingRewardType::ThemeReward, true));
     rewards.ClaimReward(PendingRewardType::ThemeReward);
