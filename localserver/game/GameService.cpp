@@ -6,6 +6,7 @@
 #include <wire/Request_generated.h>
 
 #include "localserver/World.h"
+#include "localserver/content/Economy.h"
 #include "localserver/game/Attacks.h"
 #include "localserver/game/Building.h"
 #include "localserver/game/House.h"
@@ -186,10 +187,11 @@ void GameService::Authenticate(Session& session, std::string_view token) {
     player.LastSeen = Now();
     ForgetExpiredGrudges(player);
     KeepOnlyOldestReward(player);
-    session.Outbox += DescribeLogin(player);
+    session.ToldGift = Economy::NextGift(player);
+    session.Outbox += DescribeLogin(player, *session.ToldGift);
 }
 
-Frame GameService::DescribeLogin(const Player& player) const {
+Frame GameService::DescribeLogin(const Player& player, Prize gift) const {
     Reply reply;
     std::vector<Reply::Offset<Wire::UserIsland>> completed;
     for (int index = player.IslandIndex() - 1; index >= 0; --index) completed.push_back(reply.Island(player, index));
@@ -201,7 +203,7 @@ Frame GameService::DescribeLogin(const Player& player) const {
 
     return reply.Seal(Wire::CreateAuthenticateResponseDirect(
         reply, player.Name.c_str(), player.Id, reply.UserInfo(player), reply.Prices(player), &completed, game, reward,
-        static_cast<int>(player.Grudges.size()), reply.Gift(player), _friends.OnlineFriendCount(player.Id)));
+        static_cast<int>(player.Grudges.size()), reply.Gift(player, gift), _friends.OnlineFriendCount(player.Id)));
 }
 
 void GameService::SignOut(Session& session) {

@@ -31,7 +31,7 @@ private:
     bool FailAsScripted(Session& session, int requestCode);
     void Dispatch(Session& session, const Request& request);
     void Authenticate(Session& session, std::string_view token);
-    Frame DescribeLogin(const Player& player) const;
+    Frame DescribeLogin(const Player& player, Prize gift) const;
     void SignOut(Session& session);
     void KeepUpToDate(Session& session);
 

@@ -51,9 +51,9 @@ Reply::Offset<Wire::IslandInfo> Reply::Prices(const Player& player) {
     return Wire::CreateIslandInfoDirect(*this, plan.Theme, plan.Id, &prices);
 }
 
-Reply::Offset<Wire::MerrinsGift> Reply::Gift(const Player& player) {
+Reply::Offset<Wire::MerrinsGift> Reply::Gift(const Player& player, Prize next) {
     const Duration wait = std::max(player.GiftReadyAt - Now(), 0ms);
-    return Wire::CreateMerrinsGift(*this, wait.count(), Write(Economy::NextGift(player)));
+    return Wire::CreateMerrinsGift(*this, wait.count(), Write(next));
 }
 
 }  // namespace LocalServer

@@ -43,7 +43,7 @@ public:
     Offset<Wire::UserIsland> Island(const Player& player, int islandIndex);
     Offset<Wire::UserIsland> CurrentIsland(const Player& player) { return Island(player, player.IslandIndex()); }
     Offset<Wire::IslandInfo> Prices(const Player& player);
-    Offset<Wire::MerrinsGift> Gift(const Player& player);
+    Offset<Wire::MerrinsGift> Gift(const Player& player, Prize next);
 
 private:
     Frame Seal(ResponseCode code, Offset<void> table, Error error);

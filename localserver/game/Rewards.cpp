@@ -44,13 +44,16 @@ void ClaimGift(World& world, PlayerId id) {
         return world.Online.Send(id, Reply::Failure(ResponseCode::ClaimMerrinsGiftResponse, Error::RateLimitExceeded));
     }
     Player& player = world.Players.Edit(id);
-    Economy::Credit(player, Economy::NextGift(player));
+    Session* session = world.Online.Find(id);
+    Economy::Credit(player, session && session->ToldGift ? *session->ToldGift : Economy::NextGift(player));
     ++player.GiftsClaimed;
     player.GiftReadyAt = Now() + Economy::GiftPeriod;
 
+    const Prize next = Economy::NextGift(player);
+    if (session) session->ToldGift = next;
     Reply reply;
     world.Online.Send(
-        id, reply.Seal(Wire::CreateClaimMerrinsGiftResponse(reply, reply.Gift(player), reply.UserInfo(player))));
+        id, reply.Seal(Wire::CreateClaimMerrinsGiftResponse(reply, reply.Gift(player, next), reply.UserInfo(player))));
 }
 
 void PayForEnergyAd(World& world, PlayerId id) {

@@ -28,6 +28,9 @@ struct Session {
     Link State = Link::Normal;
     std::optional<Counter> ToldStarts;
     std::optional<Counter> ToldRevenges;
+    /// The gift as this connection last announced it, which is what its claim pays: a coin gift grows with the
+    /// island, and moving on announces nothing.
+    std::optional<Prize> ToldGift;
 };
 
 /// The clients on the game socket. A player has one session at most.

@@ -33,8 +33,12 @@ TEST_F(JourneyTest, ANewcomerLearnsWinsBuildsAttacksAndFindsItAllAgainAfterARest
     ClearMainScreen();
     EXPECT_EQ(Player().Islands[0][slot], 2);
 
-    // The fourth gift is an attack.
+    // The fourth gift is an attack. The gift was announced at the login, and the next one announces it anew.
     Server().Edit(PlayerId(), [](LocalServer::Player& player) { player.GiftsClaimed = 3; });
+    Server().Drop(PlayerId());
+    StepSeconds(1);
+    WaitUntilConnected();
+    ClearMainScreen();
     Tap("GiftButton");
     ClearMainScreen();
     const std::int64_t coinsBeforeAttack = Player().Coins;

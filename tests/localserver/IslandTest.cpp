@@ -219,5 +219,41 @@ TEST_F(Islands, TheGiftIsWhatWasAnnouncedAndComesOncePerPeriod) {
     ann->Expect<Wire::ClaimMerrinsGiftResponse>();
 }
 
+TEST_F(Islands, TheGiftPaysWhatWasAnnouncedThoughTheIslandHasChangedSince) {
+    // A coin gift grows with the island: announced at login, or with the gift claimed before it.
+    for (const bool announcedAtLogin : {true, false}) {
+        Arrange(ann, 0, {1, 1, 0});
+        control.Edit(ann.Id, [&](Player& player) {
+            player.GiftsClaimed = announcedAtLogin ? 0 : 3;
+            player.GiftReadyAt = {};
+        });
+        std::int64_t announced = Reconnect(ann).merrins_gift()->next_reward()->amount();
+        if (!announcedAtLogin) {
+            ann->Send(Ask::CreateClaimMerrinsGiftRequest);
+            const auto& claimed = ann->Expect<Wire::ClaimMerrinsGiftResponse>();
+            ASSERT_EQ(claimed.next()->next_reward()->type(), Wire::ItemType::Coin);
+            announced = claimed.next()->next_reward()->amount();
+            Advance(Duration(claimed.next()->claim_time()));
+        }
+
+        ann->Send(Ask::CreateBuyDecorRequest, 100, 2, 1);
+        const std::int64_t coins = ann->Expect<Wire::BuyDecorResponse>().user()->coin();
+        ann->Expect<Wire::NextIslandResponse>();
+        ann->Send(Ask::CreateClaimMerrinsGiftRequest);
+        EXPECT_EQ(ann->Expect<Wire::ClaimMerrinsGiftResponse>().user()->coin(), coins + announced) << announcedAtLogin;
+    }
+
+    // The next login announces the new island's gift, and pays it.
+    control.Edit(ann.Id, [](Player& player) {
+        player.GiftsClaimed = 0;
+        player.GiftReadyAt = {};
+    });
+    const auto& login = Reconnect(ann);
+    const std::int64_t coins = login.user()->coin();
+    const std::int64_t announced = login.merrins_gift()->next_reward()->amount();
+    ann->Send(Ask::CreateClaimMerrinsGiftRequest);
+    EXPECT_EQ(ann->Expect<Wire::ClaimMerrinsGiftResponse>().user()->coin(), coins + announced);
+}
+
 }  // namespace
 }  // namespace LocalServer::Tests

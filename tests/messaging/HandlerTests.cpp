@@ -274,24 +274,27 @@ TEST_F(HandlerTest, AClaimAnsweredWithAnErrorCountsAsAnsweredAndAsksNothingAgain
     RewardsData& rewards = Rig.Get<RewardsData>();
     const auto binding = Rig.Get<Engine::SignalBus>().Subscribe<RewardClaimConfirmedSignal>(
         [&rewards](const RewardClaimConfirmedSignal& signal) { rewards.OnClaimRewardConfirmed(signal); });
-    int refusals = 0;
-    const auto refused = rewards.ClaimRefused.Subscribe([&refusals] { ++refusals; });
+    std::vector<std::string> refused;
+    const auto refusals = rewards.ClaimRefused.Subscribe(
+        [&refused](const PendingReward& reward) { refused.push_back(Base::ToString(reward.Type)); });
     Watch<RewardClaimRequestSignal>([](auto& signal) { return Base::ToString(signal.PendingReward->Type); });
     for (const auto type : {PendingRewardType::Raid, PendingRewardType::ThemeReward}) {
         rewards.AddReward(std::make_shared<PendingReward>(type, true));
     }
 
+    // Both on their way: the answers come in the order of the claims.
+    rewards.ClaimReward(PendingRewardType::Raid);
     rewards.ClaimReward(PendingRewardType::ThemeReward);
-    ReceiveFailure("ClaimRewardResponse", "ItemNotFound");
-    EXPECT_EQ(refusals, 1);
+    for (int answer = 0; answer < 3; ++answer) ReceiveFailure("ClaimRewardResponse", "ItemNotFound");
+    EXPECT_THAT(refused, ElementsAre("Raid", "ThemeReward")) << "the third answers no claim";
     EXPECT_TRUE(rewards.HasReward(PendingRewardType::Raid)) << "a refusal confirms nothing";
-    EXPECT_THAT(Fired, ElementsAre("ThemeReward")) << "a refusal is not asked again";
+    EXPECT_THAT(Fired, ElementsAre("Raid", "ThemeReward")) << "a refusal is not asked again";
 
     // The player claims once more: the server pays the older raid, and the theme reward is asked for again.
     rewards.ClaimReward(PendingRewardType::ThemeReward);
     Receive("ClaimRewardResponse", "");
     EXPECT_FALSE(rewards.HasReward(PendingRewardType::Raid));
-    EXPECT_THAT(Fired, ElementsAre("ThemeReward", "ThemeReward", "ThemeReward"));
+    EXPECT_THAT(Fired, ElementsAre("Raid", "ThemeReward", "ThemeReward", "ThemeReward"));
 }
 
 TEST_F(HandlerTest, TheGiftReportsTheRewardThatWasWaitingAndAnAdPaysOnlyStarts) {

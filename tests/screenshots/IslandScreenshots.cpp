@@ -1,6 +1,3 @@
-#include <wire/Request_generated.h>
-#include <wire/Response_generated.h>
-
 #include "ui/meta/IslandsFixture.h"
 
 namespace Skerrow::Game {
@@ -127,11 +124,7 @@ TEST_F(IslandScreenshots, RefusedThemeClaim) {
     StepSeconds(5.2);
     Tap("PlayButton");
     WaitUntil([&] { return Find("GiftBox") != nullptr; });
-    namespace Wire = Skerrow::Network::Socket;
-    Script().SocketFailures.push_back(
-        {.RequestCode = static_cast<int>(Wire::Request::RequestDataType::ClaimRewardRequest),
-         .ResponseCode = static_cast<int>(Wire::Response::ResponseDataType::ClaimRewardResponse),
-         .Error = static_cast<int>(Wire::Response::ErrorType::ItemNotFound)});
+    RefuseNextRewardClaim();
     StepSeconds(1.6);
     TapAt({270, 500});
     ShootAfter(1, "finish-8-refused");

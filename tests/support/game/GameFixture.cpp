@@ -5,6 +5,8 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <wire/Request_generated.h>
+#include <wire/Response_generated.h>
 
 #include "app/SettingsFile.h"
 #include "app/StartGame.h"
@@ -153,6 +155,14 @@ void GameFixture::WaitUntilConnected(double timeoutSeconds, std::source_location
 
 LocalServer::TestControl& GameFixture::Server() {
     return _server->Control();
+}
+
+void GameFixture::RefuseNextRewardClaim() {
+    namespace Wire = Skerrow::Network::Socket;
+    Script().SocketFailures.push_back(
+        {.RequestCode = static_cast<int>(Wire::Request::RequestDataType::ClaimRewardRequest),
+         .ResponseCode = static_cast<int>(Wire::Response::ResponseDataType::ClaimRewardResponse),
+         .Error = static_cast<int>(Wire::Response::ErrorType::ItemNotFound)});
 }
 
 std::string GameFixture::ServerUrl() const {

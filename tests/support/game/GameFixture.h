@@ -114,6 +114,8 @@ public:
     /// Arranges and inspects the server, which keeps a journal. Its neighbours attack only when told to.
     LocalServer::TestControl& Server();
     LocalServer::Script& Script() { return Server().Script(); }
+    /// The server answers the next reward claim with an error, as it does a reward that it no longer holds.
+    void RefuseNextRewardClaim();
     /// "http://127.0.0.1:PORT/".
     std::string ServerUrl() const;
     /// The port of the game socket, for a second player who speaks only the wire.

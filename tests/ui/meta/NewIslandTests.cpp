@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
-#include <wire/Request_generated.h>
-#include <wire/Response_generated.h>
 
 #include "game/model/rewards/RewardsData.h"
+#include "game/model/signals/MainScreenSignals.h"
 #include "game/model/signals/RewardSignals.h"
 #include "ui/meta/IslandsFixture.h"
 #include "ui/meta/rewards/RewardCoinFlowManager.h"
@@ -102,6 +101,25 @@ TEST_F(NewIslandTest, AFinishedThemeLeadsThroughItsStatesToOneClaim) {
     ExpectAnOrdinaryScreenOnTheNewIsland();
 }
 
+TEST_F(NewIslandTest, TheGiftPaysWhatItsCardShowsThoughTheIslandHasChangedSinceTheLogin) {
+    StartOnIsland(0, {1, 1}, [](LocalServer::Player& player) {
+        player.GiftReadyAt = {};
+        player.GiftsClaimed = 0;  // A coin gift, which grows with the island.
+    });
+    Buy(2);
+    WaitForState(NewIslandCelebration);
+    WaitForState(Default);
+    StepSeconds(1);
+    const std::int64_t coins = Player().Coins;
+
+    Tap("GiftButton");
+    StepSeconds(1);
+    Tap("Gift/Card1");
+    WaitUntil([&] { return Player().Coins != coins; });
+    const std::string paid = Base::Format("+{0}", Player().Coins - coins);
+    WaitUntil([&] { return FindText(paid) != nullptr; }, 1);
+}
+
 TEST_F(NewIslandTest, AReconnectAtAnyStepStartsTheWayAgain) {
     FinishTheme();
     StepSeconds(3.5);
@@ -124,11 +142,7 @@ TEST_F(NewIslandTest, AClaimThatTheServerRefusesEndsTheWayAndLeavesTheRewardForT
     FinishTheme();
     PressNext();
     WaitForGiftBox();
-    namespace Wire = Skerrow::Network::Socket;
-    Script().SocketFailures.push_back(
-        {.RequestCode = static_cast<int>(Wire::Request::RequestDataType::ClaimRewardRequest),
-         .ResponseCode = static_cast<int>(Wire::Response::ResponseDataType::ClaimRewardResponse),
-         .Error = static_cast<int>(Wire::Response::ErrorType::ItemNotFound)});
+    RefuseNextRewardClaim();
 
     TapAt({270, 500});
     WaitForState(Default);
@@ -144,6 +158,27 @@ TEST_F(NewIslandTest, AClaimThatTheServerRefusesEndsTheWayAndLeavesTheRewardForT
     OpenGiftBox();
     WaitForState(Default);
     ExpectAnOrdinaryScreenOnTheNewIsland();
+}
+
+TEST_F(NewIslandTest, TheRefusalOfAnotherClaimLeavesTheWayWaitingForTheBoxsClaim) {
+    FinishTheme();
+    PressNext();
+    WaitForGiftBox();
+    RewardsData& rewards = Resolve<RewardsData>();
+    rewards.AddReward(std::make_shared<PendingReward>(PendingRewardType::Raid, true));
+    const auto& states = Record<MainScreenStateChangeSignal>();
+
+    // The raid's claim is refused once the box's has gone out too, which is paid.
+    RefuseNextRewardClaim();
+    Server().SetLink(PlayerId(), LocalServer::Link::Silent);
+    rewards.ClaimReward(PendingRewardType::Raid);
+    TapAt({270, 500});
+    Server().SetLink(PlayerId(), LocalServer::Link::Normal);
+    WaitForState(Default);
+    std::vector<MainScreenState> passed;
+    for (const auto& signal : states) passed.push_back(signal.State);
+    EXPECT_THAT(passed, ElementsAre(ClaimThemeRewardFlow, Default));
+    EXPECT_TRUE(Player().Rewards.empty());
 }
 
 TEST_F(NewIslandTest, ARewardLeftFromAnEarlierRunGoesStraightToTheBoxWhateverItHolds) {

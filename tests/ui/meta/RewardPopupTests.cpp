@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <wire/Request_generated.h>
-#include <wire/Response_generated.h>
 
 #include "engine/ui/Image.h"
 #include "game/model/app/LoadingData.h"
@@ -173,11 +171,7 @@ TEST_F(RewardPopupTest, AnUnansweredClaimCanBeRepeatedAfterASecond) {
 
 TEST_F(RewardPopupTest, AClaimThatTheServerRefusesClosesThePopupAndLeavesTheReward) {
     StartWithReward({Occasion::Raid, {{Prize::Coin, 100}}});
-    namespace Wire = Skerrow::Network::Socket;
-    Script().SocketFailures.push_back(
-        {.RequestCode = static_cast<int>(Wire::Request::RequestDataType::ClaimRewardRequest),
-         .ResponseCode = static_cast<int>(Wire::Response::ResponseDataType::ClaimRewardResponse),
-         .Error = static_cast<int>(Wire::Response::ErrorType::ItemNotFound)});
+    RefuseNextRewardClaim();
 
     TapAndSettle("Collect/Claim");
     EXPECT_FALSE(Find("Collect"));
@@ -188,6 +182,26 @@ TEST_F(RewardPopupTest, AClaimThatTheServerRefusesClosesThePopupAndLeavesTheRewa
     Settle();
     TapAndSettle("Collect/Claim");
     EXPECT_FALSE(Resolve<RewardsData>().HasReward(PendingRewardType::Raid));
+    EXPECT_TRUE(Player().Rewards.empty());
+}
+
+TEST_F(RewardPopupTest, TheRefusalOfTheThemeRewardsClaimLeavesThePopupOpen) {
+    StartMenu([](LocalServer::Player& player) {
+        player.MoveToIsland(1);  // Not the first of a theme, so the theme reward starts no way to its box.
+        player.Rewards = {{Occasion::Raid, {{Prize::Coin, 100}}}};
+    });
+    StepSeconds(2);
+    ASSERT_TRUE(Find("Collect"));
+
+    RefuseNextRewardClaim();
+    RewardsData& rewards = Resolve<RewardsData>();
+    rewards.AddReward(std::make_shared<PendingReward>(PendingRewardType::ThemeReward, true));
+    rewards.ClaimReward(PendingRewardType::ThemeReward);
+    Settle();
+    EXPECT_TRUE(Find("Collect"));
+
+    TapAndSettle("Collect/Claim");
+    EXPECT_FALSE(Find("Collect"));
     EXPECT_TRUE(Player().Rewards.empty());
 }
 

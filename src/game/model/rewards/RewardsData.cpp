@@ -34,7 +34,7 @@ void RewardsData::ClaimReward(PendingRewardType type) {
     if (!reward) return;
     if (type != PendingRewardType::GameEnd) {
         _wantedClaim = reward;
-        ++_claimsInFlight;
+        _claimsInFlight.push_back(reward);
     }
     _signalBus.Fire(RewardClaimRequestSignal{reward});
 }
@@ -47,14 +47,20 @@ void RewardsData::OnClaimRewardConfirmed(const RewardClaimConfirmedSignal& signa
 
     if (_wantedClaim && _wantedClaim->Type == type) _wantedClaim = nullptr;
     // The server has handed out an older reward than the one asked for, which is still to come.
-    if (_wantedClaim && _claimsInFlight == 0 && TryGetReward(_wantedClaim->Type) == _wantedClaim) {
+    if (_wantedClaim && _claimsInFlight.empty() && TryGetReward(_wantedClaim->Type) == _wantedClaim) {
         ClaimReward(_wantedClaim->Type);
     }
 }
 
+void RewardsData::OnClaimAnswered() {
+    if (!_claimsInFlight.empty()) _claimsInFlight.pop_front();
+}
+
 void RewardsData::OnClaimRefused() {
-    OnClaimAnswered();
-    ClaimRefused.Raise();
+    if (_claimsInFlight.empty()) return;
+    const PendingRewardPtr refused = _claimsInFlight.front();
+    _claimsInFlight.pop_front();
+    ClaimRefused.Raise(*refused);
 }
 
 void RewardsData::KeepOnlyServerReward(std::optional<PendingRewardType> kept) {
@@ -62,7 +68,7 @@ void RewardsData::KeepOnlyServerReward(std::optional<PendingRewardType> kept) {
         return held->Type != PendingRewardType::GameEnd && held->Type != kept;
     });
     _wantedClaim = nullptr;
-    _claimsInFlight = 0;
+    _claimsInFlight.clear();
 }
 
 }  // namespace Skerrow::Game::Models::Data

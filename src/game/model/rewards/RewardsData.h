@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -37,13 +37,14 @@ public:
     void ClaimReward(PendingRewardType type);
     void OnClaimRewardConfirmed(const RewardClaimConfirmedSignal& signal);
     /// The server has answered a claim, whether or not the answer finds a bundle here to confirm.
-    void OnClaimAnswered() { _claimsInFlight = std::max(_claimsInFlight - 1, 0); }
+    void OnClaimAnswered();
     /// The server has refused a claim. It counts as answered, but nothing is asked again on its account: the bundle
     /// stays held for the player to claim once more.
     void OnClaimRefused();
 
-    /// After the refusal has been counted.
-    Base::Event<> ClaimRefused;
+    /// The bundle whose claim was refused, after the refusal has been counted. The answers come in the order of the
+    /// claims, so a refusal that answers no claim names none and is not raised.
+    Base::Event<const PendingReward&> ClaimRefused;
 
     /// A login reports the one reward that the server still holds, of the given kind, and pays out the rest. The
     /// others are dropped, but for a lost game's, and the claims asked for on the old connection are forgotten.
@@ -52,9 +53,9 @@ public:
 private:
     Engine::SignalBus& _signalBus;
     std::vector<PendingRewardPtr> _unclaimedRewards;
-    /// The bundle that the player last asked for, and how many claims are still unanswered.
+    /// The bundle that the player last asked for, and those of the claims still unanswered, oldest first.
     PendingRewardPtr _wantedClaim;
-    int _claimsInFlight = 0;
+    std::deque<PendingRewardPtr> _claimsInFlight;
 };
 
 }  // namespace Skerrow::Game::Models::Data

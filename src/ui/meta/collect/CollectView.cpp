@@ -55,9 +55,10 @@ void CollectView::Initialize(Engine::SignalBus& signalBus, RewardsData& rewardsD
         Follow(*press, [this] { OnClaimPressed(); });
     }
 
-    // The bundle stays held, and the popup offers it again on the next return to the main screen.
-    Follow(rewardsData.ClaimRefused, [this] {
-        if (_look.Popup->State() == PopupState::Shown && _lastShownReward->Type != PendingRewardType::GameEnd) Hide();
+    // The bundle stays held, and the popup offers it again on the next return to the main screen. A loss is never
+    // claimed from the server, so it is never refused.
+    Follow(rewardsData.ClaimRefused, [this](const PendingReward& refused) {
+        if (_look.Popup->State() == PopupState::Shown && &refused == _lastShownReward.get()) Hide();
     });
 
     // Only a loss can be closed, and a reward that has gone; any other stays until it is claimed.

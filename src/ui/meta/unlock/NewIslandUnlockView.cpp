@@ -58,7 +58,7 @@ void NewIslandUnlockView::Initialize(MainScreenIslandsView& carousel, MyUserData
     _rewardsData = &rewardsData;
     _rewardTargetsData = &rewardTargetsData;
     _coinFlowManager = &coinFlowManager;
-    Follow(rewardsData.ClaimRefused, [this] { OnClaimRefused(); });
+    Follow(rewardsData.ClaimRefused, [this](const PendingReward& refused) { OnClaimRefused(refused); });
 }
 
 void NewIslandUnlockView::OnCurrentIslandChanged(const PlayerCurrentIslandChangedSignal& signal) {
@@ -148,9 +148,10 @@ void NewIslandUnlockView::BeginClaimFlow(const PendingReward& reward) {
     _themeFlow = ClaimRewardFlow(reward.Entries).Start(*this);
 }
 
-void NewIslandUnlockView::OnClaimRefused() {
+void NewIslandUnlockView::OnClaimRefused(const PendingReward& refused) {
     // Only the box's claim is awaited once the way to it has ended. The reward stays held, and the way starts again
     // the next time that the main screen does.
+    if (refused.Type != PendingRewardType::ThemeReward) return;
     if (_mainScreenData->State() != MainScreenState::NewThemeFlow || _themeFlow.IsRunning()) return;
     EndThemeFlow();
 }

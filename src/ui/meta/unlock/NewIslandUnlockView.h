@@ -56,7 +56,7 @@ private:
     void GainThemeReward(const PendingReward& reward);
     void BeginNewIslandFlow(const PendingReward& reward);
     void BeginClaimFlow(const PendingReward& reward);
-    void OnClaimRefused();
+    void OnClaimRefused(const PendingReward& refused);
     void EndThemeFlow();
 
     Engine::Routine NewIslandFlow(bool recent);
