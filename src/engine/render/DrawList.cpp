@@ -77,6 +77,7 @@ void DrawList::Begin(const Matrix& view, const Matrix& projection, Vector2 targe
 
 void DrawList::BeginObject(const Matrix& localToWorld) {
     _clips.resize(1);
+    _besideAbove.reset();
     _depthTested = true;
     SetTransform(localToWorld);
 }
@@ -93,10 +94,16 @@ void DrawList::PushClip(const Rect& rect) {
 
 void DrawList::PopClip() {
     if (_clips.size() > 1) _clips.pop_back();
+    if (_besideAbove && _clips.size() <= *_besideAbove) _besideAbove.reset();
 }
 
 void DrawList::PushWholeTarget() {
     _clips.push_back({0, 0, _targetSize.X, _targetSize.Y});
+}
+
+void DrawList::PushBesideBounds() {
+    if (!_besideAbove) _besideAbove = _clips.size();
+    PushWholeTarget();
 }
 
 void DrawList::PushStretchedOverTarget(const Rect& rect) {
@@ -270,13 +277,25 @@ Rect DrawList::ProjectedBox() const {
         max = {std::max(max.X, point.X), std::max(max.Y, point.Y)};
     }
     if (behind == _projected.size()) return {};
-    if (behind > 0) return _clips.front();
+    // Reaching behind the camera, it may be anywhere that it may draw.
+    if (behind > 0) return _clips.back();
     const Vector2 half = _targetSize / 2;
     return Rect::Between(min * half + half, max * half + half);
 }
 
 void DrawList::Submit(BatchList::Shape shape, std::span<const std::uint16_t> corners) {
-    const Rect& clip = _clips.back();
+    if (!_besideAbove) return SubmitWithin(_clips.back(), shape, corners);
+    // The target but the bounds, in bands: those to the left and right of them, and those below and above them.
+    const Vector2 min = _clips.front().Min();
+    const Vector2 max = _clips.front().Max();
+    for (const Rect& band :
+         {Rect::Between({0, 0}, {min.X, _targetSize.Y}), Rect::Between({max.X, 0}, _targetSize),
+          Rect::Between({min.X, 0}, {max.X, min.Y}), Rect::Between({min.X, max.Y}, {max.X, _targetSize.Y})}) {
+        SubmitWithin(band.Intersection(_clips.back()), shape, corners);
+    }
+}
+
+void DrawList::SubmitWithin(const Rect& clip, BatchList::Shape shape, std::span<const std::uint16_t> corners) {
     shape.Box = ProjectedBox().Intersection(clip);
     if (corners.empty() || clip.IsEmpty() || shape.Box.IsEmpty()) return;
     shape.Clip = clip;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     void PopClip();
     /// Lets what follows draw on the whole target, beyond the bounds, until the clip is popped.
     void PushWholeTarget();
+    /// As `PushWholeTarget`, but what follows draws only beside the bounds: nothing, where they are the whole target.
+    void PushBesideBounds();
     /// As `PushWholeTarget`, and what follows stretches the rectangle, which faces the camera, over the whole target.
     void PushStretchedOverTarget(const Rect& rect);
 
@@ -66,6 +69,7 @@ private:
     void Project(std::span<const Vertex> vertices);
     Rect ProjectedBox() const;
     void Submit(BatchList::Shape shape, std::span<const std::uint16_t> corners);
+    void SubmitWithin(const Rect& clip, BatchList::Shape shape, std::span<const std::uint16_t> corners);
 
     Matrix _view;
     Matrix _viewProjection;
@@ -74,6 +78,8 @@ private:
     bool _mirrored = false;
     bool _depthTested = true;
     std::vector<Rect> _clips;
+    /// The number of clips that were pushed before `PushBesideBounds`, while that one holds; otherwise none.
+    std::optional<std::size_t> _besideAbove;
     BatchList _batches;
 
     std::vector<ProjectedVertex> _projected;

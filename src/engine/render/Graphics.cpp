@@ -79,7 +79,7 @@ void Graphics::DrawFrame(RenderTexture* screen) {
 void Graphics::DrawCamera(const Camera& camera, RenderTexture* target) {
     Enqueue(camera);
     // A camera draws on the whole window or texture, its view widened from the game's area to the edges, and only
-    // backdrops go beyond that area.
+    // backdrops go beyond that area; some of them only there.
     const Vector2 targetSize = camera.TargetSize();
     const Rect area = camera.PixelRect();
     const Vector2 scale = area.Size() / targetSize;
@@ -88,7 +88,11 @@ void Graphics::DrawCamera(const Camera& camera, RenderTexture* target) {
     _list.Begin(camera.View(), widening * camera.Projection(), targetSize, area);
     for (const Queued& queued : _queue) {
         _list.BeginObject(queued.Source->Transform().LocalToWorld());
-        if (queued.Source->IsBackdrop()) _list.PushWholeTarget();
+        switch (queued.Source->BackdropKind()) {
+            case Backdrop::None: break;
+            case Backdrop::Window: _list.PushWholeTarget(); break;
+            case Backdrop::Beside: _list.PushBesideBounds(); break;
+        }
         LogFaults([&] { queued.Source->Draw(_list); });
     }
 

@@ -10,6 +10,18 @@ namespace Engine {
 class Camera;
 class DrawList;
 
+/// Where a renderer may draw on a window of another shape than the game's, where the game keeps to a part of it.
+enum class Backdrop {
+    /// Within the game's area, as everything does that is no backdrop.
+    None,
+    /// On the whole window, for what goes on beyond the game's area, so that the window beside it shows the scene going
+    /// on. Within the area it costs what it would cost there anyway.
+    Window,
+    /// Only on the window beside the game's area, for what fills that part alone and lies behind something that covers
+    /// the area. Where the window is the game's shape, nothing of it is drawn.
+    Beside,
+};
+
 /// A component that cameras draw while it is active and enabled: by sorting order, then from far to near by its
 /// object's position, then in the order of making.
 class Renderer : public Component {
@@ -22,11 +34,12 @@ public:
     int SortingOrder() const { return _sortingOrder; }
     Renderer& SetSortingOrder(int order);
 
-    /// A backdrop is drawn on the whole window, where the game keeps to a part of it, so that the window beside that
-    /// part shows the scene going on; everything else stays within the game's area.
-    bool IsBackdrop() const { return _isBackdrop; }
-    Renderer& SetBackdrop(bool isBackdrop) {
-        _isBackdrop = isBackdrop;
+    /// Whether it draws beyond the game's area at all; `SetBackdrop(true)` draws on the whole window.
+    bool IsBackdrop() const { return _backdrop != Engine::Backdrop::None; }
+    Engine::Backdrop BackdropKind() const { return _backdrop; }
+    Renderer& SetBackdrop(bool isBackdrop) { return SetBackdrop(isBackdrop ? Backdrop::Window : Backdrop::None); }
+    Renderer& SetBackdrop(Engine::Backdrop kind) {
+        _backdrop = kind;
         return *this;
     }
 
@@ -48,7 +61,7 @@ private:
 
     std::list<Renderer*>::iterator _entry;
     int _sortingOrder;
-    bool _isBackdrop = false;
+    Engine::Backdrop _backdrop = Engine::Backdrop::None;
 };
 
 }  // namespace Engine

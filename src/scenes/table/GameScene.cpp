@@ -89,11 +89,12 @@ TableInterface BuildInterface(Engine::Canvas& canvas, std::string_view opponentP
 }
 
 void AddLayout(const TableStage& stage, const TableViews& views) {
-    // Both go on beyond the game's area, so that a wide window shows the table's ends in the room.
+    // Both go on beyond the game's area, so that a wide window shows the table's ends in the room. The cloth covers
+    // the area, so the room is drawn only beside it, and not at all where the window is the game's shape.
     Engine::SpriteRenderer& cloth = AddSprite(stage.Camera, "Cloth", "table/surface", 1, SortingOrder::Backdrop);
     Engine::SpriteRenderer& room = AddSprite(stage.Camera, "Room", "table/room", 1, SortingOrder::Backdrop - 1);
     cloth.SetBackdrop(true);
-    room.SetBackdrop(true);
+    room.SetBackdrop(Engine::Backdrop::Beside);
     stage.Table.AddComponent<TableLayout>(TableLayout::Parts{
         .Cameras = {&stage.Camera, stage.Canvas.Camera()},
         .Backdrop = cloth,

@@ -3,10 +3,13 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <imgui.h>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/Stage.h"
 #include "engine/ui/Ui.h"
 #include "engine/window/Application.h"
@@ -202,6 +205,50 @@ TEST_F(Playing, OnlyBackdropsAndWindowCoversReachBesideTheGame) {
                                        {190, 50, Color{0.5f, 0, 0}}}) {
         EXPECT_THAT(picture.At(x, y), Shows(colour)) << x << ", " << y;
     }
+}
+
+TEST_F(Playing, WhatIsDrawnOnlyBesideTheGameIsNotDrawnAtAllWhereTheWindowIsItsShape) {
+    Host::Current().Screen().WidestAspect = 1;
+    Host::Current().Screen().NarrowestAspect = 1;
+    Eye.SetClearColor(Green);
+    // A wall over the whole window, after a clipped group that the canvas holds before it.
+    auto& beside = Ui::AddCanvas(Play.AddObject("Beside"), "Canvas", Eye).SetDistance(20);
+    beside.SetBackdrop(Backdrop::Beside);
+    auto& group = Ui::AddRect(beside, "Group", Place::Center({960, 960}));
+    group.Object().AddComponent<RectClip>();
+    Ui::AddImage(group, "Band", {}, Place::Center({3840, 200})).SetColor(Red);
+    Ui::AddImage(beside, "Wall", {}, Place::Center({7680, 7680})).SetColor(Blue);
+
+    const auto drawCalls = [&] {
+        Play.Screenshot();
+        return Graphics::Current().DrawCalls();
+    };
+    EXPECT_EQ(drawCalls(), 0);
+    EXPECT_THAT(Play.Screenshot().At(50, 50), Shows(Green));
+    beside.SetBackdrop(true);
+    EXPECT_GT(drawCalls(), 0);
+    beside.SetBackdrop(Backdrop::Beside);
+
+    // The window but the game's area, beside it or above and below it.
+    for (const auto& [width, height, points] :
+         {std::tuple{200, 100, std::vector<std::pair<int, int>>{{10, 50}, {190, 10}, {190, 90}}},
+          {100, 200, {{50, 10}, {10, 190}, {90, 190}}}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Host::Current().Screen().Width = width;
+        Host::Current().Screen().Height = height;
+        Play.StepFrame();
+        const Bitmap picture = Play.Screenshot();
+        for (const auto& [x, y] : points) EXPECT_THAT(picture.At(x, y), Shows(Blue)) << x << ", " << y;
+        EXPECT_THAT(picture.At(width / 2, height / 2), Shows(Green));
+    }
+
+    // A floor that reaches behind the camera is drawn beside the game too.
+    beside.SetEnabled(false);
+    auto& floor = AddSquare(Red, {0, -2, 0}).SetSize({40, 40}).SetBackdrop(Backdrop::Beside);
+    floor.Transform().SetEulerAngles({90, 0, 0});
+    const Bitmap picture = Play.Screenshot();
+    EXPECT_THAT(picture.At(50, 190), Shows(Red));
+    EXPECT_THAT(picture.At(50, 100), Shows(Green));
 }
 
 }  // namespace

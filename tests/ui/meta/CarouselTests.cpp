@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/render/Graphics.h"
 #include "ui/meta/IslandsFixture.h"
 #include "ui/meta/map/IslandPhotoBooth.h"
 #include "ui/meta/map/MapElementView.h"
@@ -71,7 +72,6 @@ TEST_F(CarouselTest, AWideWindowSeesTheThemeGoOnToItsEdgesWithoutASecondSun) {
     const Engine::Sprite sides = GetSprite("theme/2/backdrop-sides");
     ASSERT_TRUE(sides);
     EXPECT_NE(sides, GetSprite("theme/2/backdrop"));
-    EXPECT_FALSE(Get("Sides").GetComponent<Engine::SpriteRenderer>().IsEnabled());
 
     for (const auto& [width, height] : {std::pair{1280, 720}, {2560, 1080}}) {
         SCOPED_TRACE(testing::Message() << width << " x " << height);
@@ -79,7 +79,6 @@ TEST_F(CarouselTest, AWideWindowSeesTheThemeGoOnToItsEdgesWithoutASecondSun) {
         Host().Screen().Height = height;
         StepFrames(2);
         EXPECT_EQ(SpriteOf("Sides"), sides);
-        EXPECT_TRUE(Get("Sides").GetComponent<Engine::SpriteRenderer>().IsEnabled());
         for (const std::string_view path : {"Sides", "TopFrame", "BottomFrame"}) {
             const auto [left, right] = screenSpan(path);
             EXPECT_NEAR(left, 0, 1) << path;
@@ -96,6 +95,19 @@ TEST_F(CarouselTest, AWideWindowSeesTheThemeGoOnToItsEdgesWithoutASecondSun) {
         EXPECT_GT(
             std::abs(corner.R - sky.R * 255) + std::abs(corner.G - sky.G * 255) + std::abs(corner.B - sky.B * 255), 60);
     }
+}
+
+TEST_F(CarouselTest, ThePhonesShapeDrawsNothingOfTheSceneryBesideTheGameNotEvenWhileItFades) {
+    StartOnIsland(4);
+    Carousel().SetCurrentIndex(3);
+    WaitUntil([&] { return bool(SpriteOf("Sides/Outgoing")); }, 1);
+    const auto drawCalls = [&] {
+        Screenshot();
+        return Engine::Graphics::Current().DrawCalls();
+    };
+    const int withSides = drawCalls();
+    Get("Sides").SetActive(false);
+    EXPECT_EQ(drawCalls(), withSides);
 }
 
 TEST_F(CarouselTest, TheMapsCloudsDriftBesideTheGameOnAWideWindow) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/Camera.h"
@@ -266,6 +267,33 @@ TEST_F(HandTest, TheWholeHandAndTheRimShowInAWideWindow) {
             EXPECT_GE(seen({-1, 0}).X, 0);
             EXPECT_LE(seen({1, 0}).X, width);
         }
+    }
+}
+
+TEST_F(HandTest, APhoneShapedTableDrawsNoRoomAndAWideWindowShowsItBesideTheCloth) {
+    Deal(Opener::Me);
+    auto& room = Get("Room").GetComponent<Engine::SpriteRenderer>();
+    const auto drawCalls = [&](bool withRoom) {
+        room.SetEnabled(withRoom);
+        Screenshot();
+        return Engine::Graphics::Current().DrawCalls();
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}, {1280, 720}, {2560, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Host().Screen().Width = width;
+        Host().Screen().Height = height;
+        StepFrames(2);
+        Settle();
+        // The cloth covers the game's area, which is the whole window up to the widest phone.
+        const int withRoom = drawCalls(true);
+        const int withoutRoom = drawCalls(false);
+        if (width * 3 <= height * 4) {
+            EXPECT_EQ(withRoom, withoutRoom);
+            continue;
+        }
+        const Engine::Bitmap::Pixel bare = Screenshot().At(4, height / 2);
+        room.SetEnabled(true);
+        EXPECT_NE(Screenshot().At(4, height / 2), bare);
     }
 }
 

@@ -21,7 +21,7 @@ void SpriteCrossFade::OnLateUpdate() {
 
     // With nothing to fade out, the new sprite fades in instead.
     const bool fadesIn = !_shown;
-    _outgoing.SetSprite(_shown).SetSize(_shownSize).SetFit(_renderer.Fit()).SetBackdrop(_renderer.IsBackdrop());
+    _outgoing.SetSprite(_shown).SetSize(_shownSize).SetFit(_renderer.Fit()).SetBackdrop(_renderer.BackdropKind());
     _shown = _renderer.Sprite();
     _shownSize = _renderer.Size();
 

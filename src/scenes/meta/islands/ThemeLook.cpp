@@ -36,7 +36,7 @@ public:
     /// Drawn only beside the game, behind what is drawn in its area.
     void WidenBeside(SpriteRenderer& backdrop) {
         Widen(backdrop);
-        _besides.push_back(&backdrop);
+        backdrop.SetBackdrop(Backdrop::Beside);
     }
 
 private:
@@ -49,7 +49,6 @@ private:
             const float height = backdrop->Sprite().Size.Y / SpriteRenderer::CanvasUnitsPerWorldUnit;
             backdrop->SetSize({window / scale, height});
         }
-        for (SpriteRenderer* beside : _besides) beside->SetEnabled(window > view.X);
 
         if (std::exchange(_view, view) == view) return;
 
@@ -64,7 +63,6 @@ private:
     Camera& _camera;
     Vector2 _view;
     std::vector<SpriteRenderer*> _backdrops;
-    std::vector<SpriteRenderer*> _besides;
 };
 
 SpriteRenderer& AddThemeSprite(Transform& parent, std::string name, int order) {
