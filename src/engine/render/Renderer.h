@@ -34,8 +34,7 @@ public:
     int SortingOrder() const { return _sortingOrder; }
     Renderer& SetSortingOrder(int order);
 
-    /// Whether it draws beyond the game's area at all; `SetBackdrop(true)` draws on the whole window.
-    bool IsBackdrop() const { return _backdrop != Engine::Backdrop::None; }
+    /// Where it draws beyond the game's area, if at all; `SetBackdrop(true)` draws on the whole window.
     Engine::Backdrop BackdropKind() const { return _backdrop; }
     Renderer& SetBackdrop(bool isBackdrop) { return SetBackdrop(isBackdrop ? Backdrop::Window : Backdrop::None); }
     Renderer& SetBackdrop(Engine::Backdrop kind) {
