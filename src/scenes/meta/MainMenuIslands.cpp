@@ -42,9 +42,11 @@ private:
         const float away = index < 0 ? 0 : std::abs(row.LocalPosition().X - _carousel.ScrollX(index));
         const float band = std::min(away / _camera.ViewSizeAt(MainMenuStage::Distance).X, MostBand);
         if (std::exchange(_band, band) == 0 && band == 0) return;
-        for (Engine::Renderer* renderer :
-             row.Object().FindAllInChildren<Engine::Renderer>(Engine::Search::ActiveOnly)) {
-            if (!renderer->IsBackdrop()) renderer->SetFadeBeyond(band);
+        // Back at rest, what was hidden meanwhile is reset too, lest it come back fading beside the game. A backdrop
+        // ignores the band.
+        const auto search = band > 0 ? Engine::Search::ActiveOnly : Engine::Search::All;
+        for (Engine::Renderer* renderer : row.Object().FindAllInChildren<Engine::Renderer>(search)) {
+            renderer->SetFadeBeyond(band);
         }
     }
 

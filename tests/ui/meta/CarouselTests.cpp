@@ -165,7 +165,13 @@ TEST_F(CarouselTest, OnAWideWindowASwipedIslandFadesOutBesideTheGameRatherThanSt
     EXPECT_GT(changedBeside(left - band / 2, left), 300);
     EXPECT_GT(changedBeside(right, right + band / 2), 300);
     EXPECT_EQ(changedBeside(0, left - band - 1) + changedBeside(right + band + 1, 1280), 0);
+    // What is hidden while the row is away does not come back fading once it rests.
+    Engine::GameObject& hidden = Get("Carousel/Islands").GetInChildren<Engine::Renderer>().Object();
+    hidden.SetActive(false);
     Release();
+    StepSeconds(1);
+    hidden.SetActive(true);
+    EXPECT_FALSE(anyFades());
 }
 
 TEST_F(CarouselTest, TheMapsCloudsDriftBesideTheGameOnAWideWindow) {
