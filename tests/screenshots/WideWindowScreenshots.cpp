@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/model/ads/ISkerrowAdManager.h"
 #include "game/model/app/LoadingData.h"
 #include "game/model/app/TutorialData.h"
 #include "support/game/MenuFixture.h"
@@ -42,12 +43,26 @@ using TableWindowScreenshots = WindowScreenshots<AsTest<Testing::TableFixture>>;
 using MenuWindowScreenshots = WindowScreenshots<AsTest<Testing::MenuFixture>>;
 using IslandWindowScreenshots = WindowScreenshots<IslandsFixture>;
 using TutorialWindowScreenshots = WindowScreenshots<AsTest<Testing::GameFixture>>;
+using StartupWindowScreenshots = WindowScreenshots<AsTest<Testing::GameFixture>>;
 
 TEST_P(TableWindowScreenshots, Table) {
     Deal(Opener::Bot);
     BotPlays(Move::Throw({104, 204}, 5));
     StepSeconds(2);
     Shoot("table");
+}
+
+TEST_P(StartupWindowScreenshots, Splash) {
+    LaunchAsReturningPlayer();
+    WaitUntilConnected();
+    Shoot("startup-splash");
+}
+
+TEST_P(StartupWindowScreenshots, AdStandIn) {
+    StartAsReturningPlayer();
+    Resolve<ISkerrowAdManager>().ShowAd({.AdType = AdType::Interstitial});
+    StepSeconds(2.2);
+    Shoot("standin-ad");
 }
 
 TEST_P(MenuWindowScreenshots, MainScreenAndPopup) {
@@ -96,6 +111,27 @@ TEST_P(IslandWindowScreenshots, Themes) {
     }
 }
 
+// Caught halfway, with the island before the shown one coming in from the left.
+TEST_P(IslandWindowScreenshots, CarouselMidDrag) {
+    StartOnIsland(5);
+    const float middle = static_cast<float>(GetParam().Width) / 2;
+    const float y = static_cast<float>(GetParam().Height) * 0.45f;
+    const float area = Host().Screen().GameArea().Width;
+    Press({middle - area * 0.2f, y});
+    MoveTo({middle + area * 0.25f, y});
+    StepFrames(2);
+    Shoot("island-drag");
+    Release();
+}
+
+// The cover on the way from the lesson's game to the island.
+TEST_P(TutorialWindowScreenshots, CoverBetweenScenes) {
+    StartAsNewcomer();
+    Testing::TutorialWalker(*this).WalkTo(TutorialStep::Building);
+    StepSeconds(0.3);
+    Shoot("tutorial-loading");
+}
+
 TEST_P(TutorialWindowScreenshots, Tutorial) {
     StartAsNewcomer();
     Testing::TutorialWalker walker(*this);
@@ -114,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Wide, TableWindowScreenshots, testing::ValuesIn(WideWin
 INSTANTIATE_TEST_SUITE_P(Wide, MenuWindowScreenshots, testing::ValuesIn(WideWindows), NameOf);
 INSTANTIATE_TEST_SUITE_P(Wide, IslandWindowScreenshots, testing::ValuesIn(WideWindows), NameOf);
 INSTANTIATE_TEST_SUITE_P(Wide, TutorialWindowScreenshots, testing::ValuesIn(WideWindows), NameOf);
+INSTANTIATE_TEST_SUITE_P(Wide, StartupWindowScreenshots, testing::ValuesIn(WideWindows), NameOf);
 
 }  // namespace
 }  // namespace Skerrow::Game

@@ -60,6 +60,43 @@ bool IsClockwise(const ProjectedVertex& a, const ProjectedVertex& b, const Proje
     return Dot({a.X, a.Y, a.W}, Cross({b.X, b.Y, b.W}, {c.X, c.Y, c.W})) < 0;
 }
 
+/// A convex piece of a triangle, cut at most twice.
+struct Piece {
+    std::array<ProjectedVertex, 6> Corners;
+    std::size_t Count = 0;
+};
+
+ProjectedVertex Between(const ProjectedVertex& from, const ProjectedVertex& to, float t) {
+    const auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    ProjectedVertex between = from;
+    between.X = mix(from.X, to.X);
+    between.Y = mix(from.Y, to.Y);
+    between.Z = mix(from.Z, to.Z);
+    between.W = mix(from.W, to.W);
+    between.Uv = {mix(from.Uv.X, to.Uv.X), mix(from.Uv.Y, to.Uv.Y)};
+    for (std::size_t i = 0; i < between.Tint.size(); ++i) {
+        between.Tint[i] = static_cast<std::uint8_t>(mix(from.Tint[i], to.Tint[i]) + 0.5f);
+    }
+    between.Edge = mix(from.Edge, to.Edge);
+    between.Greyscale = mix(from.Greyscale, to.Greyscale);
+    return between;
+}
+
+/// Keeps the part of the piece where x over w is at least `at`, or with a `side` of -1 at most `at`. Cutting in clip
+/// space, before the division, keeps the pictures true to perspective.
+Piece Cut(const Piece& piece, float at, float side) {
+    Piece kept;
+    for (std::size_t i = 0; i < piece.Count; ++i) {
+        const ProjectedVertex& from = piece.Corners[i];
+        const ProjectedVertex& to = piece.Corners[(i + 1) % piece.Count];
+        const float inFrom = side * (from.X - at * from.W);
+        const float inTo = side * (to.X - at * to.W);
+        if (inFrom >= 0) kept.Corners[kept.Count++] = from;
+        if ((inFrom >= 0) != (inTo >= 0)) kept.Corners[kept.Count++] = Between(from, to, inFrom / (inFrom - inTo));
+    }
+    return kept;
+}
+
 }  // namespace
 
 void DrawList::Begin(const Matrix& view, const Matrix& projection, Vector2 targetSize) {
@@ -78,6 +115,7 @@ void DrawList::Begin(const Matrix& view, const Matrix& projection, Vector2 targe
 void DrawList::BeginObject(const Matrix& localToWorld) {
     _clips.resize(1);
     _besideAbove.reset();
+    _fadeBand = 0;
     _depthTested = true;
     SetTransform(localToWorld);
 }
@@ -104,6 +142,11 @@ void DrawList::PushWholeTarget() {
 void DrawList::PushBesideBounds() {
     if (!_besideAbove) _besideAbove = _clips.size();
     PushWholeTarget();
+}
+
+void DrawList::PushFadingBeyond(float band) {
+    PushWholeTarget();
+    _fadeBand = std::max(band, 0.0f);
 }
 
 void DrawList::PushStretchedOverTarget(const Rect& rect) {
@@ -300,7 +343,70 @@ void DrawList::SubmitWithin(const Rect& clip, BatchList::Shape shape, std::span<
     if (corners.empty() || clip.IsEmpty() || shape.Box.IsEmpty()) return;
     shape.Clip = clip;
     shape.DepthTested = _depthTested;
+    // What lies within the bounds needs no cutting.
+    const Rect& bounds = _clips.front();
+    if (_fadeBand > 0 && (shape.Box.X < bounds.X || shape.Box.Max().X > bounds.Max().X)) {
+        return SubmitFading(shape, corners);
+    }
     _batches.Add(shape, _projected, corners);
+}
+
+bool DrawList::IsPartlyBehind() const {
+    return std::ranges::any_of(_projected, [](const ProjectedVertex& vertex) { return !(vertex.W > 0); });
+}
+
+// Each triangle is cut where the bounds end and where the fading ends on either side, and the pieces beside the bounds
+// fade out evenly towards the far cut.
+void DrawList::SubmitFading(BatchList::Shape shape, std::span<const std::uint16_t> corners) {
+    const Rect& bounds = _clips.front();
+    // Whatever reaches behind the camera keeps to the bounds, as everything else does.
+    if (IsPartlyBehind()) {
+        shape.Clip = shape.Clip.Intersection(bounds);
+        shape.Box = shape.Box.Intersection(bounds);
+        if (!shape.Box.IsEmpty()) _batches.Add(shape, _projected, corners);
+        return;
+    }
+    const Rect reach{bounds.X - _fadeBand, 0, bounds.Width + 2 * _fadeBand, _targetSize.Y};
+    shape.Box = shape.Box.Intersection(reach);
+    if (shape.Box.IsEmpty()) return;
+
+    const auto across = [this](float pixel) { return pixel / _targetSize.X * 2 - 1; };
+    const std::array<float, 4> cuts{across(reach.X), across(bounds.X), across(bounds.Max().X), across(reach.Max().X)};
+    const auto fadeAt = [&cuts](int part, float x) {
+        if (part == 1) return 1.0f;
+        return Clamp01(part == 0 ? (x - cuts[0]) / (cuts[1] - cuts[0]) : (cuts[3] - x) / (cuts[3] - cuts[2]));
+    };
+    const auto flush = [&] {
+        if (!_fadedCorners.empty()) _batches.Add(shape, _faded, _fadedCorners);
+        _faded.clear();
+        _fadedCorners.clear();
+    };
+
+    _faded.clear();
+    _fadedCorners.clear();
+    for (std::size_t i = 0; i + 3 <= corners.size(); i += 3) {
+        Piece triangle;
+        for (const std::uint16_t corner : corners.subspan(i, 3))
+            triangle.Corners[triangle.Count++] = _projected[corner];
+        for (int part = 0; part < 3; ++part) {
+            const Piece piece = Cut(Cut(triangle, cuts[part], 1), cuts[part + 1], -1);
+            if (piece.Count < 3) continue;
+            const auto first = static_cast<std::uint16_t>(_faded.size());
+            for (std::size_t k = 0; k < piece.Count; ++k) {
+                ProjectedVertex vertex = piece.Corners[k];
+                const float fade = fadeAt(part, vertex.X / vertex.W);
+                for (std::uint8_t& channel : vertex.Tint) channel = static_cast<std::uint8_t>(channel * fade + 0.5f);
+                _faded.push_back(vertex);
+            }
+            for (std::size_t k = 1; k + 1 < piece.Count; ++k) {
+                for (const std::size_t corner : {std::size_t{0}, k, k + 1}) {
+                    _fadedCorners.push_back(static_cast<std::uint16_t>(first + corner));
+                }
+            }
+        }
+        if (_faded.size() + 3 * 6 > MaxVerticesAtOnce) flush();
+    }
+    flush();
 }
 
 }  // namespace Engine

@@ -41,6 +41,9 @@ public:
     void PushBesideBounds();
     /// As `PushWholeTarget`, and what follows stretches the rectangle, which faces the camera, over the whole target.
     void PushStretchedOverTarget(const Rect& rect);
+    /// As `PushWholeTarget` for the rest of the object, but beside the bounds what follows fades out, to nothing at
+    /// `band` pixels to the left and right of them.
+    void PushFadingBeyond(float band);
 
     void AddTriangles(const Material& material, std::span<const Vertex> vertices,
                       std::span<const std::uint16_t> corners);
@@ -68,8 +71,10 @@ private:
     std::span<const std::uint16_t> QuadCorners(std::size_t vertexCount);
     void Project(std::span<const Vertex> vertices);
     Rect ProjectedBox() const;
+    bool IsPartlyBehind() const;
     void Submit(BatchList::Shape shape, std::span<const std::uint16_t> corners);
     void SubmitWithin(const Rect& clip, BatchList::Shape shape, std::span<const std::uint16_t> corners);
+    void SubmitFading(BatchList::Shape shape, std::span<const std::uint16_t> corners);
 
     Matrix _view;
     Matrix _viewProjection;
@@ -80,11 +85,14 @@ private:
     std::vector<Rect> _clips;
     /// The number of clips that were pushed before `PushBesideBounds`, while that one holds; otherwise none.
     std::optional<std::size_t> _besideAbove;
+    float _fadeBand = 0;
     BatchList _batches;
 
     std::vector<ProjectedVertex> _projected;
     std::vector<std::uint16_t> _facingCorners;
     std::vector<std::uint16_t> _quadCorners;
+    std::vector<ProjectedVertex> _faded;
+    std::vector<std::uint16_t> _fadedCorners;
 };
 
 }  // namespace Engine

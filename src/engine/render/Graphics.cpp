@@ -86,10 +86,14 @@ void Graphics::DrawCamera(const Camera& camera, RenderTexture* target) {
     const Vector2 shift = (area.Min() * 2 + area.Size()) / targetSize - Vector2::One;
     const Matrix widening = Matrix::Compose(WithZ(shift, 0), {}, WithZ(scale, 1));
     _list.Begin(camera.View(), widening * camera.Projection(), targetSize, area);
+    // A fading band is measured in widths of the area, and only where there is room beside it is there one.
+    const float fadeUnit = area.Width < targetSize.X ? area.Width : 0;
     for (const Queued& queued : _queue) {
         _list.BeginObject(queued.Source->Transform().LocalToWorld());
         switch (queued.Source->BackdropKind()) {
-            case Backdrop::None: break;
+            case Backdrop::None:
+                if (const float band = queued.Source->FadeBeyond() * fadeUnit; band > 0) _list.PushFadingBeyond(band);
+                break;
             case Backdrop::Window: _list.PushWholeTarget(); break;
             case Backdrop::Beside: _list.PushBesideBounds(); break;
         }

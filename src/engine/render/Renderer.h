@@ -42,6 +42,15 @@ public:
         return *this;
     }
 
+    /// How far it goes on beyond the game's area, fading out to nothing there, as a share of the area's width; none by
+    /// default. For something that moves across the area's edge and should not be cut off there. A backdrop goes on
+    /// unfaded.
+    float FadeBeyond() const { return _fadeBeyond; }
+    Renderer& SetFadeBeyond(float share) {
+        _fadeBeyond = share;
+        return *this;
+    }
+
     /// The box around what it draws, in its object's space.
     virtual Bounds LocalBounds() const { return {}; }
     Bounds WorldBounds() const;
@@ -61,6 +70,7 @@ private:
     std::list<Renderer*>::iterator _entry;
     int _sortingOrder;
     Engine::Backdrop _backdrop = Engine::Backdrop::None;
+    float _fadeBeyond = 0;
 };
 
 }  // namespace Engine

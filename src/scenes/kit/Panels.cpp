@@ -40,6 +40,11 @@ Engine::Image& AddBackdrop(Parent parent, std::string name, Ui::Picture picture)
     return image;
 }
 
+void AddBackdropSides(Engine::Image& backdrop, const Ui::Picture& sides) {
+    backdrop.SetMirroredBeside(sides.Sprite, CopiesBeside);
+    backdrop.RectTransform().SetReachesBeyond(true);
+}
+
 Engine::Image& AddPanel(Parent parent, std::string name, PanelKind kind, const Placement& placement) {
     Engine::Image& panel = Ui::AddImage(parent, std::move(name), KeyOf(kind), placement);
     panel.Object().AddComponent<Engine::Selectable>();

@@ -15,6 +15,9 @@ Engine::Canvas& AddOverlayCanvas(Engine::GameObject& root, int cameraOrder);
 Engine::Image& AddBackdrop(Parent parent, std::string name, Ui::Picture picture);
 /// How many copies of a picture go on to either side of the game's area when a wide window mirrors it there.
 inline constexpr int CopiesBeside = 3;
+/// Lets a backdrop go on to the edges of a window wider than the game in mirrored copies of `sides`. On a phone they
+/// lie off the screen and draw nothing.
+void AddBackdropSides(Engine::Image& backdrop, const Ui::Picture& sides);
 
 enum class PanelKind {
     /// Paper in a violet frame, as popups have it.

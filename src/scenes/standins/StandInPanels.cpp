@@ -27,7 +27,7 @@ struct Page {
 Page AddPage(Engine::GameObject& parent, std::string name, int cameraOrder, std::string_view title, Tone tone) {
     Engine::GameObject& root = parent.AddChild(std::move(name));
     Engine::Canvas& canvas = Kit::AddOverlayCanvas(root, cameraOrder);
-    Kit::AddBackdrop(canvas, "Backdrop", "brand/loading-cover");
+    Kit::AddBackdropSides(Kit::AddBackdrop(canvas, "Backdrop", "brand/loading-cover"), "brand/loading-cover-sides");
     Engine::Image& panel = Kit::AddPanel(canvas, "Panel", Kit::PanelKind::Framed, Place::Center({900, 1080}));
     Kit::AddTitle(panel, title, tone);
     Engine::Button& close = Kit::AddCloseButton(panel);

@@ -85,9 +85,22 @@ RenderTextureLoadingView& BuildLoadingScreen(Engine::GameObject& root) {
     return root.AddComponent<RenderTextureLoadingView>(canvas.Camera(), animations);
 }
 
+/// On a wide window its sky goes on to the edges, and its rays until they fade out.
+void AddSplashSides(Engine::Image& backdrop) {
+    constexpr float RaysWidth = 400.0f / 1440;
+    Kit::AddBackdropSides(backdrop, "brand/splash-sides");
+    for (const float side : {-1, 1}) {
+        const float from = side > 0 ? 1 : -RaysWidth;
+        const Placement beside{.AnchorMin = {from, 0}, .AnchorMax = {from + RaysWidth, 1}};
+        Engine::Image& rays = Ui::AddImage(backdrop, "Rays", "brand/splash-rays", beside);
+        rays.RectTransform().SetReachesBeyond(true);
+        rays.Transform().SetLocalScale({side, 1, 1});
+    }
+}
+
 void BuildSplash(Engine::GameObject& root) {
     Engine::Canvas& canvas = Kit::AddOverlayCanvas(root, CameraOrder::Splash);
-    Kit::AddBackdrop(canvas, "Backdrop", "brand/splash");
+    AddSplashSides(Kit::AddBackdrop(canvas, "Backdrop", "brand/splash"));
     AddLogo(canvas, 1, 260);
     LoadingBar& bar = Kit::AddLoadingBar(canvas, "Bar", Place::Center({720, 60}, {0, -520}));
     root.AddComponent<IntroLoaderView>(bar);
@@ -125,7 +138,7 @@ CommonScene BuildCommonScene(Engine::Scene& scene) {
 void BuildInitialScreenScene(Engine::Scene& scene) {
     Engine::GameObject& root = scene.AddObject("InitialScreen");
     Engine::Canvas& canvas = Kit::AddOverlayCanvas(root, CameraOrder::Interface);
-    Kit::AddBackdrop(canvas, "Backdrop", "brand/splash");
+    AddSplashSides(Kit::AddBackdrop(canvas, "Backdrop", "brand/splash"));
     AddLogo(canvas, 0.86f, 440);
 
     Engine::Image& panel = Kit::AddPanel(canvas, "Panel", Kit::PanelKind::Framed, Place::Center({900, 600}, {0, -330}));

@@ -164,7 +164,7 @@ void AddExitButton(Parent parent) {
 
 void BuildLoadingScreen(GameObject& root) {
     Engine::Canvas& canvas = Kit::AddOverlayCanvas(root, CameraOrder::Loading + 1);
-    Kit::AddBackdrop(canvas, "Backdrop", "brand/loading-cover");
+    Kit::AddBackdropSides(Kit::AddBackdrop(canvas, "Backdrop", "brand/loading-cover"), "brand/loading-cover-sides");
     Ui::AddIcon(canvas, "Logo", "brand/logo", Place::Center({860, 697}, {0, 400}));
 
     Engine::Image& large = Ui::AddIcon(canvas, "Gear", "tutorial/gear-large", Place::Center({260, 260}, {-72, -190}));

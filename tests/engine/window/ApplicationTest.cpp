@@ -251,5 +251,35 @@ TEST_F(Playing, WhatIsDrawnOnlyBesideTheGameIsNotDrawnAtAllWhereTheWindowIsItsSh
     EXPECT_THAT(picture.At(50, 100), Shows(Green));
 }
 
+TEST_F(Playing, WhatFadesBeyondTheGameGoesOnBesideItAsFarAsItIsToldFadingOut) {
+    Host::Current().Screen().Width = 200;
+    Host::Current().Screen().WidestAspect = 1;
+    Eye.SetClearColor(Green);
+    // The game's area is the 100 pixels in the middle, so the band fades out from 50 to 30 and from 150 to 170.
+    auto& row = Ui::AddCanvas(Play.AddObject("Row"), "Canvas", Eye).SetDistance(20);
+    row.SetFadeBeyond(0.2f);
+    Ui::AddImage(row, "Band", {}, Place::Center({3840, 400})).SetColor(Red);
+    Play.StepFrame();
+
+    const auto faded = [](float fade) { return Color{fade, 1 - fade, 0}; };
+    const Bitmap picture = Play.Screenshot();
+    for (const auto& [x, colour] : {std::pair{100, Red},
+                                    {50, Red},
+                                    {149, Red},
+                                    {40, faded(0.525f)},
+                                    {31, faded(0.075f)},
+                                    {159, faded(0.525f)},
+                                    {25, Green},
+                                    {175, Green}}) {
+        EXPECT_THAT(picture.At(x, 50), Shows(colour)) << x;
+    }
+    EXPECT_THAT(picture.At(100, 10), Shows(Green));
+
+    // Where the window is the game's shape, it is drawn as anything else.
+    Host::Current().Screen().Width = 100;
+    Play.StepFrame();
+    EXPECT_THAT(Play.Screenshot().At(2, 50), Shows(Red));
+}
+
 }  // namespace
 }  // namespace Testing

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "ui/meta/IslandsFixture.h"
 #include "ui/meta/map/IslandPhotoBooth.h"
 #include "ui/meta/map/MapElementView.h"
@@ -108,6 +112,66 @@ TEST_F(CarouselTest, ThePhonesShapeDrawsNothingOfTheSceneryBesideTheGameNotEvenW
     const int withSides = drawCalls();
     Get("Sides").SetActive(false);
     EXPECT_EQ(drawCalls(), withSides);
+}
+
+TEST_F(CarouselTest, OnAWideWindowASwipedIslandFadesOutBesideTheGameRatherThanStoppingAtItsEdge) {
+    StartOnIsland(5);
+    const auto anyFades = [&] {
+        const auto renderers = Get("Carousel/Islands").FindAllInChildren<Engine::Renderer>();
+        return std::ranges::any_of(renderers,
+                                   [](const Engine::Renderer* renderer) { return renderer->FadeBeyond() > 0; });
+    };
+    // The island before the shown one comes in from the left, and the shown one goes off to the right.
+    const auto pressAndPull = [&] {
+        const Engine::Rect area = Host().Screen().GameArea();
+        const float y = area.Y + area.Height * 0.45f;
+        Press({area.X + area.Width * 0.3f, y});
+        MoveTo({area.X + area.Width * 0.75f, y});
+        StepFrames(2);
+    };
+    pressAndPull();
+    EXPECT_FALSE(anyFades()) << "on a phone";
+    Release();
+    StepSeconds(1);
+
+    Host().Screen().Width = 1280;
+    Host().Screen().Height = 720;
+    StepFrames(2);
+    const Engine::Rect area = Host().Screen().GameArea();
+    const int left = static_cast<int>(area.X);
+    const int right = static_cast<int>(area.Max().X);
+    const int band = static_cast<int>(area.Width * 0.2f);
+    // What the islands change beside the game, in the columns from `from` to `to`.
+    const auto changedBeside = [&](int from, int to) {
+        const Engine::Bitmap shown = Screenshot();
+        Get("Carousel/Islands").SetActive(false);
+        const Engine::Bitmap bare = Screenshot();
+        Get("Carousel").FindObject("Islands")->SetActive(true);
+        int changed = 0;
+        for (int y = 0; y < shown.Height; y += 2) {
+            for (int x = from; x < to; ++x) {
+                const Engine::Bitmap::Pixel a = shown.At(x, y);
+                const Engine::Bitmap::Pixel b = bare.At(x, y);
+                changed += std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B) > 6;
+            }
+        }
+        return changed;
+    };
+    // At rest the neighbours lie beyond the area, unseen as ever.
+    EXPECT_EQ(changedBeside(0, left) + changedBeside(right, 1280), 0);
+
+    pressAndPull();
+    EXPECT_TRUE(anyFades());
+    EXPECT_GT(changedBeside(left - band / 2, left), 300);
+    EXPECT_GT(changedBeside(right, right + band / 2), 300);
+    EXPECT_EQ(changedBeside(0, left - band - 1) + changedBeside(right + band + 1, 1280), 0);
+    // What is hidden while the row is away does not come back fading once it rests.
+    Engine::GameObject& hidden = Get("Carousel/Islands").GetInChildren<Engine::Renderer>().Object();
+    hidden.SetActive(false);
+    Release();
+    StepSeconds(1);
+    hidden.SetActive(true);
+    EXPECT_FALSE(anyFades());
 }
 
 TEST_F(CarouselTest, TheMapsCloudsDriftBesideTheGameOnAWideWindow) {
