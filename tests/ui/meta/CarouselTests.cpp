@@ -101,6 +101,21 @@ TEST_F(CarouselTest, AWideWindowSeesTheThemeGoOnToItsEdgesWithoutASecondSun) {
     }
 }
 
+// A theme whose sky holds a sun, a moon or a glow shows it once: beside the game lies a picture of its own.
+TEST_F(CarouselTest, EveryThemeWithASunOrAGlowHasItsOwnPictureBesideTheGame) {
+    StartOnIsland(27);
+    Host().Screen().Width = 2560;
+    Host().Screen().Height = 1080;
+    for (const int theme : {1, 2, 3, 5, 7}) {
+        SCOPED_TRACE(testing::Message() << "theme " << theme);
+        Carousel().SetCurrentIndex((theme - 1) * 4);
+        WaitUntil([&] { return SpriteOf("Background") == GetSprite(Base::Format("theme/{0}/backdrop", theme)); }, 3);
+        const Engine::Sprite sides = GetSprite(Base::Format("theme/{0}/backdrop-sides", theme));
+        ASSERT_TRUE(sides);
+        EXPECT_EQ(SpriteOf("Sides"), sides);
+    }
+}
+
 TEST_F(CarouselTest, ThePhonesShapeDrawsNothingOfTheSceneryBesideTheGameNotEvenWhileItFades) {
     StartOnIsland(4);
     Carousel().SetCurrentIndex(3);
