@@ -327,20 +327,24 @@ Rect DrawList::ProjectedBox() const {
 }
 
 void DrawList::Submit(BatchList::Shape shape, std::span<const std::uint16_t> corners) {
-    if (!_besideAbove) return SubmitWithin(_clips.back(), shape, corners);
+    if (corners.empty()) return;
+    const Rect box = ProjectedBox();
+    if (!_besideAbove) return SubmitWithin(_clips.back(), box, shape, corners);
     // The target but the bounds, in bands: those to the left and right of them, and those below and above them.
     const Vector2 min = _clips.front().Min();
     const Vector2 max = _clips.front().Max();
     for (const Rect& band :
          {Rect::Between({0, 0}, {min.X, _targetSize.Y}), Rect::Between({max.X, 0}, _targetSize),
           Rect::Between({min.X, 0}, {max.X, min.Y}), Rect::Between({min.X, max.Y}, {max.X, _targetSize.Y})}) {
-        SubmitWithin(band.Intersection(_clips.back()), shape, corners);
+        SubmitWithin(band.Intersection(_clips.back()), box, shape, corners);
     }
 }
 
-void DrawList::SubmitWithin(const Rect& clip, BatchList::Shape shape, std::span<const std::uint16_t> corners) {
-    shape.Box = ProjectedBox().Intersection(clip);
-    if (corners.empty() || clip.IsEmpty() || shape.Box.IsEmpty()) return;
+void DrawList::SubmitWithin(const Rect& clip, const Rect& box, BatchList::Shape shape,
+                            std::span<const std::uint16_t> corners) {
+    if (clip.IsEmpty()) return;
+    shape.Box = box.Intersection(clip);
+    if (shape.Box.IsEmpty()) return;
     shape.Clip = clip;
     shape.DepthTested = _depthTested;
     // What lies within the bounds needs no cutting.

@@ -73,7 +73,8 @@ private:
     Rect ProjectedBox() const;
     bool IsPartlyBehind() const;
     void Submit(BatchList::Shape shape, std::span<const std::uint16_t> corners);
-    void SubmitWithin(const Rect& clip, BatchList::Shape shape, std::span<const std::uint16_t> corners);
+    void SubmitWithin(const Rect& clip, const Rect& box, BatchList::Shape shape,
+                      std::span<const std::uint16_t> corners);
     void SubmitFading(BatchList::Shape shape, std::span<const std::uint16_t> corners);
 
     Matrix _view;

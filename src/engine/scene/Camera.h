@@ -71,6 +71,8 @@ public:
     /// The size of the whole texture, or of the window.
     Vector2 TargetSize() const;
     Vector2 PixelSize() const { return PixelRect().Size(); }
+    /// Whether the window or texture goes on to the left and right of the game's area.
+    bool HasRoomBeside() const { return PixelSize().X < TargetSize().X; }
     float Aspect() const;
 
     /// How much of the world is seen at that distance.

@@ -36,7 +36,7 @@ private:
 
     // Every frame while the row is away, since islands, decors and effects come and go; at rest they have none.
     void OnLateUpdate() override {
-        if (_camera.TargetSize().X <= _camera.PixelSize().X) return;
+        if (!_camera.HasRoomBeside()) return;
         const Engine::Transform& row = _carousel.IslandsParent();
         const int index = _carousel.CurrentIndex();
         const float away = index < 0 ? 0 : std::abs(row.LocalPosition().X - _carousel.ScrollX(index));

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/Format.h"
-#include "engine/assets/Assets.h"
 #include "engine/scene/Animator.h"
 #include "engine/ui/LayoutItem.h"
 #include "scenes/kit/Kit.h"
@@ -61,7 +60,7 @@ RenderTextureLoadingView& BuildLoadingScreen(Engine::GameObject& root) {
     Engine::Image& backdrop = Kit::AddBackdrop(cover, "Backdrop", "brand/loading-cover");
     // A wide window sees the cover go on to its edges.
     canvas.SetBackdrop(true);
-    backdrop.SetMirroredBeside(Engine::Assets::GetSprite("brand/loading-cover-sides"), Kit::CopiesBeside);
+    Kit::AddBackdropSides(backdrop, "brand/loading-cover-sides");
     auto& emblem = Ui::AddRect(cover, "Emblem").Object().AddComponent<Engine::CanvasGroup>();
     AddLogo(emblem, 0.86f, LoadingLayout::LogoY);
     AddJumpingCards(emblem);

@@ -76,7 +76,7 @@ public:
 
 private:
     void OnLateUpdate() override {
-        const bool wide = _camera.TargetSize().X > _camera.PixelSize().X;
+        const bool wide = _camera.HasRoomBeside();
         if (_shown.IsActive() != wide) _shown.SetActive(wide);
     }
 
