@@ -1,7 +1,9 @@
+#include <atomic>
 #include <csignal>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "base/Encoding.h"
 #include "base/Exception.h"
@@ -17,6 +19,18 @@
 
 namespace Base {
 namespace {
+
+/// What the program's fstat() reports as the link count of every regular file; -1 for the true count.
+std::atomic<long> reportedLinks = -1;
+
+/// Makes the file system seem to be one that counts links in its own way, as some do whatever a file's names.
+class ReportedLinks {
+public:
+    explicit ReportedLinks(long count) { reportedLinks = count; }
+    ~ReportedLinks() { reportedLinks = -1; }
+    ReportedLinks(const ReportedLinks&) = delete;
+    ReportedLinks& operator=(const ReportedLinks&) = delete;
+};
 
 /// Lets no file grow past `bytes` while it lives, so that a longer write fails.
 class FileSizeLimit {
@@ -149,6 +163,21 @@ TEST(Files, ReplacingSetsAsideAnythingButAFileWhereItWritesFirst) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(asideOf(asides + 1))));
 }
 
+TEST(Files, AFileSystemThatCountsLinksOtherwiseStillSavesAndSetsNothingAside) {
+    const Testing::TempFolder folder;
+    const std::filesystem::path path = folder.Path() / "state";
+    for (const long count : {0, 2}) {
+        SCOPED_TRACE(count);
+        const ReportedLinks links(count);
+        ReplaceFile(path, "first");
+        ReplaceFile(path, "second " + std::to_string(count));
+        EXPECT_EQ(ReadFile(path), "second " + std::to_string(count));
+    }
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) left.push_back(entry.path());
+    EXPECT_THAT(left, testing::ElementsAre(path));
+}
+
 TEST(Files, SettingAsideTakesTheFirstFreeNameAndReplacesNothing) {
     namespace fs = std::filesystem;
     const Testing::TempFolder folder;
@@ -194,3 +223,15 @@ TEST(Files, ABoundedReadTakesOnlyARegularFileOfAtMostItsLimit) {
 
 }  // namespace
 }  // namespace Base
+
+// The linker chooses these names: it sends the program's calls of fstat() to the second, and the first to the system.
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
+extern "C" int __real_fstat(int descriptor, struct stat* status);
+
+extern "C" int __wrap_fstat(int descriptor, struct stat* status) {
+    const int result = __real_fstat(descriptor, status);
+    const long count = Base::reportedLinks;
+    if (result == 0 && count >= 0 && S_ISREG(status->st_mode)) status->st_nlink = static_cast<nlink_t>(count);
+    return result;
+}
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
