@@ -47,10 +47,12 @@ int OpenTemporary(const std::filesystem::path& temporary) {
     for (bool isSetAside = false;; isSetAside = true) {
         const int made = open(temporary.c_str(), Flags | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
         if (made >= 0) return made;
-        // With the odd one set aside, only a file made here will do.
+        // With the odd one set aside or gone, only a file made here will do.
         if (errno != EEXIST || isSetAside) Fail("open", temporary);
 
         Closer file{open(temporary.c_str(), Flags)};
+        // Gone since it was found, it leaves nothing to set aside.
+        if (file.Descriptor < 0 && errno == ENOENT) continue;
         if (file.Descriptor < 0 && errno != EISDIR && errno != ELOOP && errno != ENXIO) Fail("open", temporary);
         if (file.Descriptor >= 0) {
             struct stat status {};
