@@ -40,12 +40,19 @@ void WriteAll(int descriptor, std::string_view bytes, const std::filesystem::pat
 
 /// The empty regular file where a replacement is written first. Anything else there would fail every save (a
 /// directory), hold it up for good (a pipe) or write through a link elsewhere, so it is set aside once and made anew.
-/// A file with a second name counts as a link: emptying and writing it would change the other file too.
+/// A file that was there already with a second name counts as a link: emptying and writing it would change the other
+/// file too. One made here has no other name, whatever count the file system reports for it.
 int OpenTemporary(const std::filesystem::path& temporary) {
-    constexpr int Flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    constexpr int Flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     for (bool isSetAside = false;; isSetAside = true) {
-        // With the odd one set aside, only a file made here will do.
-        Closer file{open(temporary.c_str(), Flags | (isSetAside ? O_EXCL : 0), S_IRUSR | S_IWUSR)};
+        const int made = open(temporary.c_str(), Flags | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+        if (made >= 0) return made;
+        // With the odd one set aside or gone, only a file made here will do.
+        if (errno != EEXIST || isSetAside) Fail("open", temporary);
+
+        Closer file{open(temporary.c_str(), Flags)};
+        // Gone since it was found, it leaves nothing to set aside.
+        if (file.Descriptor < 0 && errno == ENOENT) continue;
         if (file.Descriptor < 0 && errno != EISDIR && errno != ELOOP && errno != ENXIO) Fail("open", temporary);
         if (file.Descriptor >= 0) {
             struct stat status {};
@@ -55,7 +62,7 @@ int OpenTemporary(const std::filesystem::path& temporary) {
                 return std::exchange(file.Descriptor, -1);
             }
         }
-        if (isSetAside || !SetAsideAsDamaged(temporary)) {
+        if (!SetAsideAsDamaged(temporary)) {
             throw IOException("Cannot write " + temporary.string() + ", which is not a regular file", EINVAL);
         }
     }

@@ -1,7 +1,13 @@
+#include <atomic>
 #include <csignal>
+#include <cstdarg>
+#include <mutex>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/Encoding.h"
 #include "base/Exception.h"
@@ -17,6 +23,52 @@
 
 namespace Base {
 namespace {
+
+/// What the program's fstat() reports as the link count of every regular file; -1 for the true count.
+std::atomic<long> reportedLinks = -1;
+
+/// Makes the file system seem to be one that counts links in its own way, as some do whatever a file's names.
+class ReportedLinks {
+public:
+    explicit ReportedLinks(long count) { reportedLinks = count; }
+    ~ReportedLinks() { reportedLinks = -1; }
+    ReportedLinks(const ReportedLinks&) = delete;
+    ReportedLinks& operator=(const ReportedLinks&) = delete;
+};
+
+/// The file that another program removes just before this one next opens it without making it, if any.
+std::mutex vanishingMutex;
+const std::filesystem::path* vanishing = nullptr;
+
+/// Whether `path` is the vanishing file, which is then gone for good.
+bool TakeVanishing(const char* path) {
+    const std::lock_guard lock(vanishingMutex);
+    if (vanishing == nullptr || vanishing->native() != path) return false;
+    vanishing = nullptr;
+    return true;
+}
+
+/// Has `file` removed once, between a look at it and the opening of what was seen, while it lives.
+class VanishingFile {
+public:
+    explicit VanishingFile(std::filesystem::path file) : _file(std::move(file)) { Set(&_file); }
+    ~VanishingFile() { Set(nullptr); }
+    VanishingFile(const VanishingFile&) = delete;
+    VanishingFile& operator=(const VanishingFile&) = delete;
+
+    bool HasVanished() const {
+        const std::lock_guard lock(vanishingMutex);
+        return vanishing != &_file;
+    }
+
+private:
+    static void Set(const std::filesystem::path* file) {
+        const std::lock_guard lock(vanishingMutex);
+        vanishing = file;
+    }
+
+    const std::filesystem::path _file;
+};
 
 /// Lets no file grow past `bytes` while it lives, so that a longer write fails.
 class FileSizeLimit {
@@ -149,6 +201,46 @@ TEST(Files, ReplacingSetsAsideAnythingButAFileWhereItWritesFirst) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(asideOf(asides + 1))));
 }
 
+TEST(Files, AFileSystemThatCountsLinksOtherwiseStillSavesAndSetsNothingAside) {
+    const Testing::TempFolder folder;
+    const std::filesystem::path path = folder.Path() / "state";
+    const auto reportedCount = [&] {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        const int result = fstat(descriptor, &status);
+        close(descriptor);
+        return result == 0 ? static_cast<long>(status.st_nlink) : -1;
+    };
+    for (const long count : {0, 2}) {
+        SCOPED_TRACE(count);
+        const ReportedLinks links(count);
+        ReplaceFile(path, "first");
+        ReplaceFile(path, "second " + std::to_string(count));
+        EXPECT_EQ(ReadFile(path), "second " + std::to_string(count));
+        // Else the saves above would have been checked against the true count.
+        EXPECT_EQ(reportedCount(), count);
+    }
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) left.push_back(entry.path());
+    EXPECT_THAT(left, testing::ElementsAre(path));
+}
+
+TEST(Files, ATemporaryFileThatGoesBetweenTheLookAndTheOpenIsMadeAnew) {
+    const Testing::TempFolder folder;
+    const std::filesystem::path path = folder.Path() / "state";
+    // As a save cut short leaves it.
+    OutputFile(TemporaryFileOf(path), OutputFile::Mode::Truncate).Write("torn");
+    {
+        const VanishingFile vanishing(TemporaryFileOf(path));
+        ReplaceFile(path, "saved");
+        EXPECT_TRUE(vanishing.HasVanished());
+    }
+    EXPECT_EQ(ReadFile(path), "saved");
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) left.push_back(entry.path());
+    EXPECT_THAT(left, testing::ElementsAre(path));
+}
+
 TEST(Files, SettingAsideTakesTheFirstFreeNameAndReplacesNothing) {
     namespace fs = std::filesystem;
     const Testing::TempFolder folder;
@@ -194,3 +286,29 @@ TEST(Files, ABoundedReadTakesOnlyARegularFileOfAtMostItsLimit) {
 
 }  // namespace
 }  // namespace Base
+
+// The linker chooses these names: it sends the program's calls of fstat() and open() to the second of each pair, and
+// the first to the system.
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
+extern "C" int __real_fstat(int descriptor, struct stat* status);
+extern "C" int __real_open(const char* path, int flags, ...);
+
+extern "C" int __wrap_fstat(int descriptor, struct stat* status) {
+    const int result = __real_fstat(descriptor, status);
+    const long count = Base::reportedLinks;
+    if (result == 0 && count >= 0 && S_ISREG(status->st_mode)) status->st_nlink = static_cast<nlink_t>(count);
+    return result;
+}
+
+extern "C" int __wrap_open(const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    if ((flags & O_CREAT) == 0 && Base::TakeVanishing(path)) unlink(path);
+    return __real_open(path, flags, mode);
+}
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)

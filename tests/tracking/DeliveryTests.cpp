@@ -485,6 +485,8 @@ TEST_F(Delivery, WhatIsNoFileInAQueueFilesPlaceIsSetAsideUnread) {
 TEST_F(Delivery, AFullDiskCostsOnlyTheLastingCopy) {
     const std::filesystem::path queue = Folder.Path() / "trackCallsNormal/trackCalls";
     OpenLoggedIn();
+    // The login's batches open the next file as they go and delete the sent one once answered, off the main thread.
+    SettleFiles();
     // A link in place of a file is set aside unless this run has used the name already, as it has both by now.
     const bool isZeroCurrent = std::filesystem::exists(queue / "TrackCalls0.txt");
     const std::filesystem::path full = queue / (isZeroCurrent ? "TrackCalls1.txt" : "TrackCalls0.txt");

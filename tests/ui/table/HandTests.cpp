@@ -272,28 +272,40 @@ TEST_F(HandTest, TheWholeHandAndTheRimShowInAWideWindow) {
 
 TEST_F(HandTest, APhoneShapedTableDrawsNoRoomAndAWideWindowShowsItBesideTheCloth) {
     Deal(Opener::Me);
+    auto& cloth = Get("Cloth").GetComponent<Engine::SpriteRenderer>();
     auto& room = Get("Room").GetComponent<Engine::SpriteRenderer>();
     const auto drawCalls = [&](bool withRoom) {
         room.SetEnabled(withRoom);
         Screenshot();
         return Engine::Graphics::Current().DrawCalls();
     };
-    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}, {1280, 720}, {2560, 1080}}) {
+    struct Window {
+        int Width;
+        int Height;
+        bool IsBeyondTheCloth;  ///< Whether the cloth ends short of the window's edges.
+    };
+    for (const auto& [width, height, isBeyondTheCloth] :
+         {Window{540, 960}, {540, 1260}, {540, 1400}, {720, 960}, {1000, 960}, {1280, 720, true}, {2560, 1080, true}}) {
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         Host().Screen().Width = width;
         Host().Screen().Height = height;
         StepFrames(2);
         Settle();
-        // The cloth covers the game's area, which is the whole window up to the widest phone.
+        // The cloth covers the game's area, which is the whole window up to the widest phone. A window taller than
+        // the tallest one has room above and below the game, where neither is drawn.
         const int withRoom = drawCalls(true);
         const int withoutRoom = drawCalls(false);
-        if (width * 3 <= height * 4) {
+        if (width * 4 <= height * 3) {
             EXPECT_EQ(withRoom, withoutRoom);
             continue;
         }
+        EXPECT_GT(withRoom, withoutRoom);
+        // Just beyond the widest phone the cloth still reaches the window's edges, and hides the room there.
+        cloth.SetEnabled(isBeyondTheCloth);
         const Engine::Bitmap::Pixel bare = Screenshot().At(4, height / 2);
         room.SetEnabled(true);
         EXPECT_NE(Screenshot().At(4, height / 2), bare);
+        cloth.SetEnabled(true);
     }
 }
 
