@@ -83,6 +83,18 @@ protected:
         return ids;
     }
 
+    /// Whether the log shows a search for a table that has been joined and not left.
+    bool IsSearching() const {
+        const std::string log = Log();
+        const auto count = [&](std::string_view line) {
+            std::ptrdiff_t found = 0;
+            for (std::size_t at = log.find(line); at != log.npos; at = log.find(line, at + 1)) ++found;
+            return found;
+        };
+        return count("JoinMatchMakingResponse.HasValue: True  Success:True") >
+               count("LeaveMatchMakingResponse.HasValue: True  Success:True");
+    }
+
     /// A first run, up to the moment at which the account is on the disk.
     void SignUpAndKill() {
         Process game = StartGame();
@@ -132,7 +144,9 @@ TEST_F(ReleaseTest, LogsInTakesAClickAndAKeyAndQuitsCleanly) {
 
     Process third = StartGame();
     third.WaitUntil([this] { return Logins().size() == 3; });
+    // The same button ends a search, which takes seconds to find a table: it is clicked again only while none goes on.
     const auto click = [&] {
+        if (IsSearching()) return;
         ToWindow({"mousemove", "--window", "%1", Base::Format("{0:F0}", play.X), Base::Format("{0:F0}", play.Y),
                   "click", "1"});
     };
