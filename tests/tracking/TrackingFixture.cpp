@@ -1,14 +1,11 @@
 #include "tracking/TrackingFixture.h"
 
-#include <chrono>
 #include <numeric>
-#include <thread>
 
 #include "base/ThreadPool.h"
 #include "core/collections/CollectionsUtil.h"
 #include "core/device/DeviceInfo.h"
 #include "core/json/Json.h"
-#include "engine/host/HttpPump.h"
 
 namespace Korvane::Kdk::Services::Track {
 
@@ -57,17 +54,6 @@ void TrackingFixture::SetOnline(bool online) {
 
 void TrackingFixture::LogCounts(int first, int last) {
     for (const int value : Numbers(first, last)) Service().LogCount({.Counter = "test", .Value = value});
-}
-
-void TrackingFixture::Pump(const std::function<bool()>& isDone) {
-    // Counted in rounds rather than seconds, so that a busy machine is given more time.
-    constexpr int MostRounds = 10'000;
-    for (int round = 0; !isDone(); ++round) {
-        if (round == MostRounds) throw Base::TimeoutException("It never happened.");
-        Host().Http().WaitForActivity(5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        StepFrame(0);
-    }
 }
 
 void TrackingFixture::SettleFiles() {
