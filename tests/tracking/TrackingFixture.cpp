@@ -57,9 +57,13 @@ void TrackingFixture::LogCounts(int first, int last) {
 }
 
 void TrackingFixture::SettleFiles() {
-    Base::ThreadPool::WaitUntilIdle();
-    StepFrame(0);
-    Base::ThreadPool::WaitUntilIdle();
+    // Each old file comes back in a frame of its own, after a trip through its queue's file thread, so this goes on
+    // until neither that thread nor the main one has anything left for the other.
+    do {
+        Base::ThreadPool::WaitUntilIdle();
+        StepFrame(0);
+        Base::ThreadPool::WaitUntilIdle();
+    } while (Stack->Dispatcher.HasQueuedActions());
 }
 
 void TrackingFixture::AwaitRequests() {

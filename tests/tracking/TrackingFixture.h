@@ -44,7 +44,7 @@ protected:
     void SetOnline(bool online);
     void LogCounts(int first, int last);
 
-    /// Lets the queues' files catch up, and hears what they have to say.
+    /// Lets the queues' files catch up, and hears what they have to say: the old files have all come back after it.
     void SettleFiles();
 
     void AwaitRequests();
