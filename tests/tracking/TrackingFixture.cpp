@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "base/Exception.h"
 #include "base/ThreadPool.h"
 #include "core/collections/CollectionsUtil.h"
 #include "core/device/DeviceInfo.h"
@@ -58,12 +59,16 @@ void TrackingFixture::LogCounts(int first, int last) {
 
 void TrackingFixture::SettleFiles() {
     // Each old file comes back in a frame of its own, after a trip through its queue's file thread, so this goes on
-    // until neither that thread nor the main one has anything left for the other.
-    do {
+    // until neither that thread nor the main one has anything left for the other. Something that kept them busy with
+    // each other in every frame would never let that happen, and fails here rather than at the test's time limit.
+    constexpr int MostRounds = 10'000;
+    for (int round = 0;; ++round) {
+        if (round == MostRounds) throw Base::TimeoutException("The files never settled.");
         Base::ThreadPool::WaitUntilIdle();
         StepFrame(0);
         Base::ThreadPool::WaitUntilIdle();
-    } while (Stack->Dispatcher.HasQueuedActions());
+        if (!Stack->Dispatcher.HasQueuedActions()) return;
+    }
 }
 
 void TrackingFixture::AwaitRequests() {

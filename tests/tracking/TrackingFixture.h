@@ -45,6 +45,7 @@ protected:
     void LogCounts(int first, int last);
 
     /// Lets the queues' files catch up, and hears what they have to say: the old files have all come back after it.
+    /// Throws when the file threads and the main thread never stop handing each other work.
     void SettleFiles();
 
     void AwaitRequests();
