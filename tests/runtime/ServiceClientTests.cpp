@@ -75,7 +75,7 @@ TEST_F(ServiceClientTest, ASilentServerTimesOutOnceAndItsLateReplyIsIgnored) {
     EXPECT_EQ(Await(request).ErrorValue().ErrorType, TransportError::Timeout);
     EXPECT_TRUE(request.Result().IsRetryable());
     Server.ReleaseHeld();
-    ASSERT_TRUE(StepUntil([&] { return webErrors == 1; }));
+    Pump([&] { return webErrors == 1; });
     EXPECT_EQ(expired, 0);
 }
 

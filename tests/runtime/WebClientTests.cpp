@@ -18,6 +18,12 @@ using testing::StartsWith;
 struct WebClientTest : testing::Test, Testing::ServiceFixture {
     WebRequestPtr Get(const std::string& url) { return Stack->WebClient.CreateRequest(WebMethod::Get, url); }
     WebResult Fetch() { return Await(Get(Server.Url())->Send()); }
+
+    /// Runs frames of game time until the request to a silent server has met its limit.
+    WebResult Outwait(const Base::Task<WebResult>& sending) {
+        if (!StepUntil([&] { return sending.IsCompleted(); })) throw Base::TimeoutException("No limit was met.");
+        return sending.Result();
+    }
 };
 
 WebError KindOf(const WebResult& result) {
@@ -98,11 +104,12 @@ TEST_F(WebClientTest, ASilentServerMeetsEachLimit) {
     Server.Always({.Held = true});
     const auto budgeted = Get(Server.Url());
     budgeted->SetTimeoutTimeSpan(Base::TimeSpan::FromSeconds(1));
-    EXPECT_EQ(Await(budgeted->Send()).ErrorInfo()->Message(), "Request timed out after 1 seconds.");
+    EXPECT_EQ(Outwait(budgeted->Send()).ErrorInfo()->Message(), "Request timed out after 1 seconds.");
 
     const auto stalled = Get(Server.Url());
     stalled->SetProgressTimeoutTimeSpan(Base::TimeSpan::FromSeconds(0.5));
-    EXPECT_EQ(Await(stalled->Send()).ErrorInfo()->Message(), "Request made no progress for 0.5 seconds and timed out.");
+    EXPECT_EQ(Outwait(stalled->Send()).ErrorInfo()->Message(),
+              "Request made no progress for 0.5 seconds and timed out.");
 
     const auto disposed = Get(Server.Url());
     const auto sending = disposed->Send();
@@ -115,7 +122,7 @@ TEST_F(WebClientTest, AHeldRequestCompletesOnlyWhenLetGo) {
     Stack->WebClient.HoldCompletion = true;
     const auto request = Get(Server.Url());
     const auto sending = request->Send();
-    ASSERT_TRUE(StepUntil([&] { return request->Progress() == 1; }));
+    Pump([&] { return request->Progress() == 1; });
     StepFrames(3);
     EXPECT_FALSE(sending.IsCompleted());
     request->SetHoldCompletion(false);

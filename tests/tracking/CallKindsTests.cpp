@@ -224,7 +224,7 @@ TEST_F(CallKinds, EachIsSentOnItsOwnToItsPathWithItsBody) {
     Server.Always({.Body = "true"});
     std::set<int> covered;
     for (const Kind& kind : AllKinds()) {
-        EXPECT_TRUE(Answer(Raw().Log(kind.Call)).IsSuccessful()) << kind.Path;
+        EXPECT_TRUE(Await(Raw().Log(kind.Call)).IsSuccessful()) << kind.Path;
         ExpectRequest(kind.Path, kind.Members + "," + kind.Sender);
         covered.insert(kind.Call.Api().Id);
     }
@@ -294,10 +294,10 @@ TEST_F(CallKinds, BadArgumentsAreRefusedAndNothingIsSent) {
     const std::size_t requests = Server.Requests().size();
     for (const LegacyCall& call : refused) {
         SCOPED_TRACE(call.Api().TrackType);
-        EXPECT_EQ(Answer(Raw().Log(call)).ErrorInfo().value().Message(), "Precondition failed");
+        EXPECT_EQ(Await(Raw().Log(call)).ErrorInfo().value().Message(), "Precondition failed");
         EXPECT_EQ(Service().Log(call).Result().ErrorValue().ToString(), "PreconditionFailed");
     }
-    EXPECT_FALSE(Answer(Raw().LogAuth({.AuthFlow = "f"})).IsSuccessful());
+    EXPECT_FALSE(Await(Raw().LogAuth({.AuthFlow = "f"})).IsSuccessful());
     EXPECT_FALSE(Flush());
     EXPECT_EQ(Server.Requests().size(), requests);
 
@@ -308,8 +308,8 @@ TEST_F(CallKinds, BadArgumentsAreRefusedAndNothingIsSent) {
 
 TEST_F(CallKinds, SendKeysAndFlowsAreAskedForAtOnce) {
     Server.Enqueue({.Body = "abc123"});
-    EXPECT_EQ(Answer(Service().BuildSendKey({"ch", Levels, 1, ClientId::Web, ClientId::iPad, 2, Snid::Facebook, Kid(3),
-                                             Pid(4), Pid(5), Pid(6)}))
+    EXPECT_EQ(Await(Service().BuildSendKey({"ch", Levels, 1, ClientId::Web, ClientId::iPad, 2, Snid::Facebook, Kid(3),
+                                            Pid(4), Pid(5), Pid(6)}))
                   .SendKey,
               "abc123");
     ExpectRequest("buildSendKey",
@@ -319,24 +319,24 @@ TEST_F(CallKinds, SendKeysAndFlowsAreAskedForAtOnce) {
 
     Server.Enqueue({.Body = "FALSE"});
     const SendKeyResult rebuilt =
-        Answer(Service().RebuildSendKey({"old", "ch", Levels, 1, "1", "2", "3", "4", "5", true, ClientId::Web,
-                                         ClientId::iPad, 2, Snid::Facebook, Kid(3), Pid(4), Pid(5), Pid(6)}));
+        Await(Service().RebuildSendKey({"old", "ch", Levels, 1, "1", "2", "3", "4", "5", true, ClientId::Web,
+                                        ClientId::iPad, 2, Snid::Facebook, Kid(3), Pid(4), Pid(5), Pid(6)}));
     EXPECT_TRUE(rebuilt.IsSuccessful() && !rebuilt.SendKey);
     ExpectRequest("rebuildSendKey",
                   R"("sendKeyOld":"old",$OVER,"overrideChannel":"ch","overrideExternalSendId":1,"setNewSendTime":true,)"
                   R"($KEYS,"overrideFromClientId":1,"overrideToClientId":25,"overrideToGameId":2,"overrideToSnid":1,)"
                   R"("overrideToKid":3,"overrideFromPlayerId":"4","overrideTargetPlayerId":"5",)"
                   R"("overrideSendPlayerId":"6",$KID,$CLIENT,$LOAD)");
-    EXPECT_EQ(Answer(Raw().RebuildSendKey({})).ErrorInfo()->Message(),
+    EXPECT_EQ(Await(Raw().RebuildSendKey({})).ErrorInfo()->Message(),
               "Precondition failed when creating RebuildSendKey");
 
     Server.Enqueue({.Body = R"({"data":{"analyticsFlow":"b","isSandbox":"true"}})"});
-    const AnalyticsFlowResult flow = Answer(Service().GetSandboxAndAnalyticsFlow("5"));
+    const AnalyticsFlowResult flow = Await(Service().GetSandboxAndAnalyticsFlow("5"));
     EXPECT_TRUE(flow.AnalyticsFlow == "b" && flow.IsSandbox);
     ExpectRequest("getSandboxAndAnalyticsFlow", R"("appId":"5")");
 
     Server.Enqueue({.Body = R"({"data":"x"})"});
-    const AnalyticsFlowResult noFlow = Answer(Service().GetAnalyticsFlow(std::nullopt));
+    const AnalyticsFlowResult noFlow = Await(Service().GetAnalyticsFlow(std::nullopt));
     EXPECT_TRUE(noFlow.IsSuccessful() && !noFlow.AnalyticsFlow && !noFlow.IsSandbox);
     ExpectRequest("getAnalyticsFlow", R"("appId":null)");
 }
@@ -352,19 +352,19 @@ TEST_F(CallKinds, ListsOfCallsHaveTheirThreeForms) {
                 [&](const auto& made) { generated += Base::Format("{0}*{1} ", made.TrackType, made.Count); });
 
     Server.Enqueue({.Body = R"([true,"false",1,"TRUE"])"});
-    EXPECT_THAT(Answer(Raw().LogMulti(calls)).CallResults, testing::ElementsAre(true, false, false, true));
+    EXPECT_THAT(Await(Raw().LogMulti(calls)).CallResults, testing::ElementsAre(true, false, false, true));
     ExpectRequest("logMulti", R"("data":[{"a":1,"ktrackEvent":"count",)" + phylum +
                                   R"(},{"ktrackEvent":"level"}],$STD,$PLAYER,$LOAD)");
 
-    EXPECT_EQ(Answer(Raw().LogMultiCount(calls)).ErrorInfo()->Message(), "Unexpected response.");
+    EXPECT_EQ(Await(Raw().LogMultiCount(calls)).ErrorInfo()->Message(), "Unexpected response.");
     ExpectRequest("logMultiCount", R"("logs":[{"a":1},{}],$STD,$PLAYER,$LOAD)");
 
-    EXPECT_TRUE(Answer(Raw().LogBatch(calls)).IsSuccessful());
+    EXPECT_TRUE(Await(Raw().LogBatch(calls)).IsSuccessful());
     ExpectRequest("logBatch", R"("batches":[{"batchUuid":"u","records":[{"a":1,"ktrackEvent":"count","index":7,)" +
                                   phylum + R"(},{"ktrackEvent":"level","index":8}]}],$STD,$PLAYER,$LOAD)");
 
     EXPECT_EQ(generated, "count*1 count*2 count*1 ");
-    EXPECT_EQ(Answer(Raw().LogMulti({nullptr})).ErrorInfo()->Message(),
+    EXPECT_EQ(Await(Raw().LogMulti({nullptr})).ErrorInfo()->Message(),
               "Exception has been thrown in TrackServiceJson.");
 }
 

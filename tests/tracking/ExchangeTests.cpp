@@ -26,7 +26,7 @@ const std::pair<const char*, int> MixedStamps[] = {{"A", 0}, {"B", 0}, {"B", 1},
 
 TEST_F(Exchange, EventsAreGroupedByStampAndGivenOneIfTheyLackIt) {
     const TrackEventList events{Event("A", 4), Event(), Event("B", 0), Event("half", -1), Event("A", 5)};
-    Answer(Raw().LogEvents(events));
+    Await(Raw().LogEvents(events));
 
     const std::string own = events[1]->BatchUuid;
     std::vector<std::string> stamps;
@@ -43,14 +43,14 @@ TEST_F(Exchange, EachEventGetsItsOwnResult) {
     for (const auto& [uuid, index] : MixedStamps) events.push_back(Event(uuid, index));
     Server.Always({.Body = MixedAnswer});
 
-    const LogEventsOutcome outcome = Answer(Raw().LogEvents(events));
+    const LogEventsOutcome outcome = Await(Raw().LogEvents(events));
     std::vector<std::optional<TrackEventError>> errors;
     for (const auto& result : outcome.SuccessValue().EventResults) {
         errors.push_back(result.IsSuccessful() ? std::nullopt : std::optional(result.ErrorValue()));
     }
     EXPECT_THAT(errors, ElementsAre(TrackEventError{7, "down", false}, std::nullopt, TrackEventError{8, "", true},
                                     TrackEventError{0, "", false}, std::nullopt, std::nullopt));
-    EXPECT_EQ(Answer(Raw().LogEvent(events[0])).ErrorValue().ErrorCode, 7);
+    EXPECT_EQ(Await(Raw().LogEvent(events[0])).ErrorValue().ErrorCode, 7);
 }
 
 TEST_F(Exchange, ABatchOfCallsIsTakenOnlyUnderTheCode200) {
@@ -60,7 +60,7 @@ TEST_F(Exchange, ABatchOfCallsIsTakenOnlyUnderTheCode200) {
     }
     Server.Always({.Body = MixedAnswer});
 
-    const LogBatchOutcome outcome = Answer(Raw().LogBatch(calls));
+    const LogBatchOutcome outcome = Await(Raw().LogBatch(calls));
     std::vector<int> codes;
     for (const auto& result : outcome.SuccessValue().CallResults) {
         codes.push_back(result.IsSuccessful() ? 200 : static_cast<int>(result.ErrorValue()));
@@ -79,7 +79,7 @@ TEST_F(Exchange, AnAnswerThatCannotBeReadIsAFailureWorthRetrying) {
     };
     for (const auto& [body, complaint] : answers) {
         Server.Enqueue({.Body = body});
-        const LogEventsOutcome outcome = Answer(Raw().LogEvents({Event()}));
+        const LogEventsOutcome outcome = Await(Raw().LogEvents({Event()}));
         ASSERT_FALSE(outcome.IsSuccessful()) << body;
         EXPECT_TRUE(outcome.ErrorValue().IsRetryable);
         EXPECT_EQ(outcome.ErrorInfo()->Message(), "Failed to extract response");
@@ -87,13 +87,13 @@ TEST_F(Exchange, AnAnswerThatCannotBeReadIsAFailureWorthRetrying) {
     }
 
     Server.Enqueue({.Body = "True"});
-    EXPECT_EQ(Answer(Raw().LogLevel({})).ErrorInfo()->Message(), "Server returned unrecognized data for track call.");
+    EXPECT_EQ(Await(Raw().LogLevel({})).ErrorInfo()->Message(), "Server returned unrecognized data for track call.");
 }
 
 TEST_F(Exchange, WithoutASessionNothingIsSent) {
     Stack->Client().SetSession(nullptr);
     const std::size_t requests = Server.Requests().size();
-    const auto message = [&](const auto& task) { return Answer(task).ErrorInfo().value().Message(); };
+    const auto message = [&](const auto& task) { return Await(task).ErrorInfo().value().Message(); };
 
     EXPECT_EQ(message(Raw().LogEvents({Event()})), "Failed to write standard properties to service request");
     EXPECT_EQ(message(Raw().LogMulti({})), "serviceClient.Session.Kid cannot be parsed");
@@ -102,7 +102,7 @@ TEST_F(Exchange, WithoutASessionNothingIsSent) {
     EXPECT_EQ(message(Raw().LogMessage({})), "Precondition failed");
     EXPECT_EQ(message(Raw().BuildSendKey({})), "Precondition failed");
     EXPECT_EQ(message(Raw().GetAnalyticsFlow("5")), "Precondition failed");
-    EXPECT_EQ(Answer(Raw().LogEvent(nullptr)).ErrorValue(), TrackEventError::UnknownTrackEventError);
+    EXPECT_EQ(Await(Raw().LogEvent(nullptr)).ErrorValue(), TrackEventError::UnknownTrackEventError);
     EXPECT_EQ(Server.Requests().size(), requests);
 }
 

@@ -1,14 +1,12 @@
 #include "tracking/TrackingFixture.h"
 
-#include <chrono>
 #include <numeric>
-#include <thread>
 
+#include "base/Exception.h"
 #include "base/ThreadPool.h"
 #include "core/collections/CollectionsUtil.h"
 #include "core/device/DeviceInfo.h"
 #include "core/json/Json.h"
-#include "engine/host/HttpPump.h"
 
 namespace Korvane::Kdk::Services::Track {
 
@@ -59,21 +57,18 @@ void TrackingFixture::LogCounts(int first, int last) {
     for (const int value : Numbers(first, last)) Service().LogCount({.Counter = "test", .Value = value});
 }
 
-void TrackingFixture::Pump(const std::function<bool()>& isDone) {
-    // Counted in rounds rather than seconds, so that a busy machine is given more time.
-    constexpr int MostRounds = 10'000;
-    for (int round = 0; !isDone(); ++round) {
-        if (round == MostRounds) throw Base::TimeoutException("It never happened.");
-        Host().Http().WaitForActivity(5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        StepFrame(0);
-    }
-}
-
 void TrackingFixture::SettleFiles() {
-    Base::ThreadPool::WaitUntilIdle();
-    StepFrame(0);
-    Base::ThreadPool::WaitUntilIdle();
+    // Each old file comes back in a frame of its own, after a trip through its queue's file thread, so this goes on
+    // until neither that thread nor the main one has anything left for the other. Something that kept them busy with
+    // each other in every frame would never let that happen, and fails here rather than at the test's time limit.
+    constexpr int MostRounds = 10'000;
+    for (int round = 0;; ++round) {
+        if (round == MostRounds) throw Base::TimeoutException("The files never settled.");
+        Base::ThreadPool::WaitUntilIdle();
+        StepFrame(0);
+        Base::ThreadPool::WaitUntilIdle();
+        if (!Stack->Dispatcher.HasQueuedActions()) return;
+    }
 }
 
 void TrackingFixture::AwaitRequests() {

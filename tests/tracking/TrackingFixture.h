@@ -44,16 +44,8 @@ protected:
     void SetOnline(bool online);
     void LogCounts(int first, int last);
 
-    /// Runs frames in which no time passes, so that nothing times out on a slow machine.
-    void Pump(const std::function<bool()>& isDone);
-
-    template <class T>
-    T Answer(const Base::Task<T>& task) {
-        Pump([&] { return task.IsCompleted(); });
-        return task.Result();
-    }
-
-    /// Lets the queues' files catch up, and hears what they have to say.
+    /// Lets the queues' files catch up, and hears what they have to say: the old files have all come back after it.
+    /// Throws when the file threads and the main thread never stop handing each other work.
     void SettleFiles();
 
     void AwaitRequests();

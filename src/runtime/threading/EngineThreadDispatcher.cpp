@@ -46,6 +46,10 @@ std::shared_ptr<IHeartBeat> EngineThreadDispatcher::GenerateHeartBeat() {
     return _heartBeat;
 }
 
+bool EngineThreadDispatcher::HasQueuedActions() const {
+    return !SinkAs<ActionQueue>()->IsEmpty();
+}
+
 void EngineThreadDispatcher::Dispose() {
     ThreadDispatcherBase::Dispose();
     if (!_script) return;

@@ -26,6 +26,9 @@ public:
     /// Always the same heartbeat.
     std::shared_ptr<Util::IHeartBeat> GenerateHeartBeat() override;
 
+    /// Whether other threads have posted actions that wait for the next frame.
+    bool HasQueuedActions() const;
+
     /// Actions that are still queued never run.
     void Dispose() override;
 

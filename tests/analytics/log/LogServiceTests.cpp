@@ -100,7 +100,7 @@ TEST_F(LogServiceTest, HoldsALimitedNumberUntilThereIsASession) {
     bool metricsAnswered = false;
     const auto watching = Service.QueuedLogResultsReceived.Subscribe([&] { metricsAnswered = true; });
     Stack->LogIn();
-    ASSERT_TRUE(StepUntil([&] { return metricsAnswered && Server.Requests().size() == 2; }));
+    Pump([&] { return metricsAnswered && Server.Requests().size() == 2; });
     for (const auto& request : Server.Requests()) {
         const Base::Dictionary body = *Json::Deserialize(request.Body).As<Base::Dictionary>();
         EXPECT_EQ(body.Find("data")->As<Base::List>()->size(), request.Target.ends_with("levels") ? 256u : 1u);
@@ -119,7 +119,7 @@ TEST_F(LogServiceTest, ModifiersOutlastTheServiceAndGoWithOneBatch) {
     for (const std::size_t sent : {1, 2}) {
         batched.Log("info", {{"message", "x"}});
         batched.Flush();
-        ASSERT_TRUE(StepUntil([&] { return Server.Requests().size() == sent; }));
+        Pump([&] { return Server.Requests().size() == sent; });
         EXPECT_EQ(Base::Contains(Server.LastRequest().Body, R"("modifiers":{"build":"9"})"), sent == 1);
     }
 }
@@ -164,7 +164,7 @@ struct LogPackageTest : testing::Test, Testing::ServiceFixture {
     std::vector<std::string> Exchange() {
         Clock().AdvanceSeconds(5);
         HeartBeat.Pump();
-        EXPECT_TRUE(StepUntil([&] { return std::ranges::all_of(Sends, &LogBatchTask::IsCompleted); }));
+        Pump([&] { return std::ranges::all_of(Sends, &LogBatchTask::IsCompleted); });
         const std::lock_guard lock(Mutex);
         return std::exchange(Received, {});
     }

@@ -174,7 +174,7 @@ struct LogFacadeTest : TelemetryTest {
     /// The body of the request that the facade has just made.
     std::string AwaitRequest() {
         const std::size_t answered = Outcomes.size();
-        EXPECT_TRUE(StepUntil([&] { return Outcomes.size() > answered; }));
+        Pump([&] { return Outcomes.size() > answered; });
         return Server.LastRequest().Body;
     }
 

@@ -69,6 +69,17 @@ bool HostFixture::StepUntil(const std::function<bool()>& condition, double timeo
     return true;
 }
 
+void HostFixture::Pump(const std::function<bool()>& isDone) {
+    // Counted in rounds rather than seconds, so that a busy machine is given more time.
+    constexpr int MostRounds = 10'000;
+    for (int round = 0; !isDone(); ++round) {
+        if (round == MostRounds) throw Base::TimeoutException("It never happened.");
+        Host().Http().WaitForActivity(5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        StepFrame(0);
+    }
+}
+
 void HostFixture::Restart() {
     Start(_folder.Path());
     Host().SetUrlOpener([this](const std::string& url) {

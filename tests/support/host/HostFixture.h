@@ -52,6 +52,10 @@ public:
     /// that other threads and the network keep up.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double timeoutSeconds = 60);
 
+    /// Runs frames in which no time passes until the condition holds, so that work on other threads and across the
+    /// network meets none of the game's time limits, however slowly it goes. Throws when it never comes.
+    void Pump(const std::function<bool()>& isDone);
+
     /// Ends the world and the host, and starts new ones on the same data folder.
     void Restart();
 

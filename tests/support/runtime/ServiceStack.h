@@ -33,10 +33,11 @@ public:
 /// A host, a loopback server and a service stack. A test class derives from it beside `testing::Test`.
 class ServiceFixture : public HostFixture {
 public:
-    /// Runs frames until the task has ended, and gives its result. Throws when it does not end.
+    /// Runs frames in which no time passes until the task has ended, and gives its result. A test that waits for a
+    /// time limit moves the clock itself.
     template <class T>
     T Await(const Base::Task<T>& task) {
-        if (!StepUntil([&] { return task.IsCompleted(); })) throw Base::TimeoutException("The task did not end.");
+        Pump([&] { return task.IsCompleted(); });
         return task.Result();
     }
 
