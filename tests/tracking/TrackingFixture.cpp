@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "base/Exception.h"
 #include "base/ThreadPool.h"
 #include "core/collections/CollectionsUtil.h"
 #include "core/device/DeviceInfo.h"
@@ -59,16 +58,13 @@ void TrackingFixture::LogCounts(int first, int last) {
 
 void TrackingFixture::SettleFiles() {
     // Each old file comes back in a frame of its own, after a trip through its queue's file thread, so this goes on
-    // until neither that thread nor the main one has anything left for the other. Something that kept them busy with
-    // each other in every frame would never let that happen, and fails here rather than at the test's time limit.
-    constexpr int MostRounds = 10'000;
-    for (int round = 0;; ++round) {
-        if (round == MostRounds) throw Base::TimeoutException("The files never settled.");
+    // until neither that thread nor the main one has anything left for the other.
+    Base::ThreadPool::WaitUntilIdle();
+    StepFrame(0);
+    Pump([&] {
         Base::ThreadPool::WaitUntilIdle();
-        StepFrame(0);
-        Base::ThreadPool::WaitUntilIdle();
-        if (!Stack->Dispatcher.HasQueuedActions()) return;
-    }
+        return !Stack->Dispatcher.HasQueuedActions();
+    });
 }
 
 void TrackingFixture::AwaitRequests() {
