@@ -70,6 +70,12 @@ private:
     const std::filesystem::path _file;
 };
 
+std::vector<std::filesystem::path> EntriesOf(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) entries.push_back(entry.path());
+    return entries;
+}
+
 /// Lets no file grow past `bytes` while it lives, so that a longer write fails.
 class FileSizeLimit {
 public:
@@ -220,9 +226,7 @@ TEST(Files, AFileSystemThatCountsLinksOtherwiseStillSavesAndSetsNothingAside) {
         // Else the saves above would have been checked against the true count.
         EXPECT_EQ(reportedCount(), count);
     }
-    std::vector<std::filesystem::path> left;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) left.push_back(entry.path());
-    EXPECT_THAT(left, testing::ElementsAre(path));
+    EXPECT_THAT(EntriesOf(folder.Path()), testing::ElementsAre(path));
 }
 
 TEST(Files, ATemporaryFileThatGoesBetweenTheLookAndTheOpenIsMadeAnew) {
@@ -236,9 +240,7 @@ TEST(Files, ATemporaryFileThatGoesBetweenTheLookAndTheOpenIsMadeAnew) {
         EXPECT_TRUE(vanishing.HasVanished());
     }
     EXPECT_EQ(ReadFile(path), "saved");
-    std::vector<std::filesystem::path> left;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) left.push_back(entry.path());
-    EXPECT_THAT(left, testing::ElementsAre(path));
+    EXPECT_THAT(EntriesOf(folder.Path()), testing::ElementsAre(path));
 }
 
 TEST(Files, SettingAsideTakesTheFirstFreeNameAndReplacesNothing) {
